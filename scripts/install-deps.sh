@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The one list of Debian packages Mirvex needs to build, test and run.
+# Installs only what is missing: with apt-get when run as root, otherwise it
+# prints the command to run and exits non-zero.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make pkg-config
+    libsqlite3-dev libsqlitecpp-dev sqlite3 libcli11-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # a real reader for the documents we write
+    libreoffice-writer-nogui unzip
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Mirvex needs these Debian packages: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+# A fresh machine has no package lists yet; an install without them finds nothing.
+if ! apt-get install -y --no-install-recommends "${missing[@]}"; then
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi

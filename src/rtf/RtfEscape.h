@@ -1,0 +1,15 @@
+// Text from the user or the reference database goes into paragraphs and cells
+// that the writer copies unchanged; a stray brace or backslash there would end
+// a group early or start a control word. The code that builds a paragraph from
+// outside text escapes it with this; the system's own control words (bookmarks)
+// are added around the escaped text, never passed through it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mirvex {
+
+std::string EscapeRtf(std::string_view text);
+
+}  // namespace mirvex

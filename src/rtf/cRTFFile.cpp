@@ -1,0 +1,154 @@
+#include "rtf/cRTFFile.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Error.h"
+#include "base/Rounding.h"
+#include "rtf/Windows1252.h"
+
+namespace mirvex {
+
+namespace {
+
+constexpr std::array<const char*, 6> kHeader = {
+    R"RTF({\rtf1\ansi\ansicpg1252\uc1 \deff0\deflang1033\deflangfe1033{\fonttbl{\f0\froman\fcharset0\fprq2{\*\panose 02020603050405020304}Times New Roman;}}{\colortbl;\red0\green0\blue0;\red0\green0\blue255;\red0\green255\blue255;\red0\green255\blue0;)RTF",
+    R"RTF(\red255\green0\blue255;\red255\green0\blue0;\red255\green255\blue0;\red255\green255\blue255;\red0\green0\blue128;\red0\green128\blue128;\red0\green128\blue0;\red128\green0\blue128;\red128\green0\blue0;\red128\green128\blue0;\red128\green128\blue128;)RTF",
+    R"RTF(\red192\green192\blue192;}{\stylesheet{\widctlpar\adjustright \fs20\cgrid \snext0 Normal;}{\*\cs10 \additive Default Paragraph Font;}}\widowctrl\ftnbj\aenddoc\formshade\viewkind1\viewscale100\pgbrdrhead\pgbrdrfoot \fet0\sectd \linex0\endnhere\sectdefaultcl)RTF",
+    R"RTF({\*\pnseclvl1\pnucrm\pnstart1\pnindent720\pnhang{\pntxta .}}{\*\pnseclvl2\pnucltr\pnstart1\pnindent720\pnhang{\pntxta .}}{\*\pnseclvl3\pndec\pnstart1\pnindent720\pnhang{\pntxta .}}{\*\pnseclvl4\pnlcltr\pnstart1\pnindent720\pnhang{\pntxta )}}{\*\pnseclvl5)RTF",
+    R"RTF(\pndec\pnstart1\pnindent720\pnhang{\pntxtb (}{\pntxta )}}{\*\pnseclvl6\pnlcltr\pnstart1\pnindent720\pnhang{\pntxtb (}{\pntxta )}}{\*\pnseclvl7\pnlcrm\pnstart1\pnindent720\pnhang{\pntxtb (}{\pntxta )}}{\*\pnseclvl8\pnlcltr\pnstart1\pnindent720\pnhang)RTF",
+    R"RTF({\pntxtb (}{\pntxta )}}{\*\pnseclvl9\pnlcrm\pnstart1\pnindent720\pnhang{\pntxtb (}{\pntxta )}}\pard\plain \widctlpar\adjustright \fs20\cgrid {)RTF",
+};
+
+constexpr const char* kRowDefinition =
+    R"RTF(\trowd \trgaph108\trleft-108\trhdr\trbrdrt\brdrs\brdrw10 \trbrdrl\brdrs\brdrw10 \trbrdrb\brdrs\brdrw10 \trbrdrr\brdrs\brdrw10 \trbrdrh\brdrs\brdrw10 \trbrdrv\brdrs\brdrw10)RTF";
+constexpr const char* kCellDefinition =
+    R"RTF(\clvertalt\clbrdrt\brdrs\brdrw10 \clbrdrl\brdrs\brdrw10 \clbrdrb\brdrs\brdrw10 \clbrdrr\brdrs\brdrw10 \cltxlrtb \cellx)RTF";
+
+}  // namespace
+
+AtomicFile& cRTFFile::Output() {
+    if (!mOutput || !mOutput->IsOpen()) {
+        throw MirvexError("The document is not open: nothing can be written before it is opened or after it is closed.",
+                          ErrorNumber::FileNotOpen, "cRTFFile");
+    }
+    return *mOutput;
+}
+
+void cRTFFile::WriteLine(std::string_view text) {
+    AtomicFile& output = Output();
+    mLine = EncodeRtfLine(text);
+    mLine += "\r\n";
+    output.Write(mLine);
+    mBytesWritten += mLine.size();
+}
+
+void cRTFFile::InitClass(const std::string& fileName) {
+    mOutput = std::make_unique<AtomicFile>(fileName);
+    mBytesWritten = 0;
+    for (const char* line : kHeader) WriteLine(line);
+}
+
+void cRTFFile::InsertParagraph() { WriteLine("{\\par }"); }
+
+void cRTFFile::InsertPageBreak() { WriteLine("{\\page \\par }"); }
+
+void cRTFFile::InsertText(std::string_view text, const cTextAttributes* attributes) {
+    const cTextAttributes* used = attributes != nullptr ? attributes : mDefaultAttributes;
+    if (used == nullptr) {
+        throw MirvexError("A paragraph was written without text attributes and no default attributes are set.",
+                          ErrorNumber::ObjectNotSet, "cRTFFile");
+    }
+    std::string line;
+    line.reserve(text.size() + 80);
+    line += used->Center ? "\\pard \\qc\\widctlpar\\adjustright {" : "{";
+    if (used->Bold) line += "\\b";
+    if (used->Italics) line += "\\i";
+    line += "\\fs";
+    line += std::to_string(used->FontSize());
+    line += ' ';
+    line += text;
+    line += " \\par }";
+    if (used->Center) line += "\\pard \\widctlpar\\adjustright ";
+    WriteLine(line);
+}
+
+void cRTFFile::insertTable(const TextTable& theTable) {
+    const std::int32_t upper = theTable.ColumnUpper();
+    if (upper == 0) {
+        throw MirvexError("A table's last column index is 0, so its column width would divide by zero.",
+                          ErrorNumber::DivisionByZero, "cRTFFile");
+    }
+    Output();
+    const std::int32_t width = ToInt32(9000.0 / upper);
+    std::string line;
+    for (std::int32_t row = theTable.RowLower(); row <= theTable.RowUpper(); ++row) {
+        line = kRowDefinition;
+        std::int32_t edge = 0;
+        for (std::int32_t column = theTable.ColumnLower(); column <= upper; ++column) {
+            edge = CheckedAdd(edge, width);
+            line += kCellDefinition;
+            line += std::to_string(edge);
+        }
+        line += "\\pard\\plain \\widctlpar\\intbl\\adjustright \\fs20\\cgrid {";
+        if (row == 1) line += "\\b";
+        line += "\\fs16 ";
+        for (std::int32_t column = theTable.ColumnLower(); column <= upper; ++column) {
+            line += theTable.At(column, row);
+            line += "\\cell ";
+        }
+        line += "} \\pard \\widctlpar\\intbl\\adjustright {\\fs16 \\row }";
+        WriteLine(line);
+    }
+    WriteLine("\\pard \\widctlpar\\adjustright { \\par }");
+}
+
+void cRTFFile::DrawRec(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
+                       std::string_view theText, std::int32_t theFontSize, bool blank) {
+    Output();
+    const std::int32_t scaledLeft = CheckedMultiply(left, mDrawScale);
+    const std::int32_t scaledTop = CheckedMultiply(top, mDrawScale);
+    const std::int32_t scaledRight = CheckedMultiply(right, mDrawScale);
+    const std::int32_t scaledBottom = CheckedMultiply(bottom, mDrawScale);
+    WriteLine("{\\shp{\\*\\shpinst");
+    WriteLine("\\shpleft" + std::to_string(scaledLeft));
+    WriteLine("\\shptop" + std::to_string(scaledTop));
+    WriteLine("\\shpright" + std::to_string(scaledRight));
+    WriteLine("\\shpbottom" + std::to_string(scaledBottom));
+    WriteLine(blank ? "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fLine}{\\sv 0}}"
+                    : "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}");
+    WriteLine("{\\sp{\\sn fFilled}{\\sv 0}}");
+    if (!theText.empty()) {
+        std::string text = "{\\shptxt \\pard\\plain \\widctlpar\\adjustright \\fs";
+        text += std::to_string(theFontSize == 0 ? 20 : theFontSize);
+        text += "\\cgrid {";
+        text += theText;
+        text += " \\par }}";
+        WriteLine(text);
+    }
+    WriteLine("}}");
+}
+
+void cRTFFile::DrawLine(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+                        std::int32_t color) {
+    Output();
+    const std::int32_t left = CheckedMultiply(mDrawScale, std::min(fromY, toY));
+    const std::int32_t top = CheckedMultiply(mDrawScale, std::min(fromX, toX));
+    const std::int32_t right = CheckedMultiply(mDrawScale, std::max(fromY, toY));
+    const std::int32_t bottom = CheckedMultiply(mDrawScale, std::max(fromX, toX));
+    WriteLine("{\\shp{\\*\\shpinst");
+    WriteLine("\\shpleft" + std::to_string(left));
+    WriteLine("\\shptop" + std::to_string(top));
+    WriteLine("\\shpright" + std::to_string(right));
+    WriteLine("\\shpbottom" + std::to_string(bottom));
+    if (toX < fromX) WriteLine("{\\sp{\\sn fFlipV}{\\sv 1}}");
+    if (toY < fromY) WriteLine("{\\sp{\\sn fFlipH}{\\sv 1}}");
+    WriteLine("{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineColor}{\\sv " + std::to_string(color) + "}}}}");
+}
+
+void cRTFFile::CloseFile() {
+    WriteLine("}\\par }");
+    mOutput->Commit();
+}
+
+}  // namespace mirvex

@@ -1,0 +1,64 @@
+// The document writer. Every call becomes one or more lines of RTF, appended at
+// once; nothing is revisited, so the order of calls is the order of the document.
+// The dialect is fixed: one font, a sixteen-colour table, a small vocabulary of
+// paragraph, table and shape control words. Texts are written as given, without
+// escaping, because callers embed their own bookmarks; callers escape outside text.
+//
+// The document is written beside its target and moved into place by CloseFile,
+// so a run that fails leaves neither a truncated document nor a damaged old one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/AtomicFile.h"
+#include "rtf/TextTable.h"
+#include "rtf/cTextAttributes.h"
+
+namespace mirvex {
+
+class cRTFFile {
+public:
+    static constexpr std::int32_t kBlack = 0;
+    static constexpr std::int32_t kLightGrey = 230 + 256 * 230 + 65536 * 230;
+
+    // Opens the output and writes the document header.
+    void InitClass(const std::string& fileName);
+    void InsertParagraph();
+    void InsertPageBreak();
+    // Writes one paragraph; with no attributes the default attributes are used.
+    void InsertText(std::string_view text, const cTextAttributes* attributes = nullptr);
+    void insertTable(const TextTable& theTable);
+
+    void SetDefaultAttributes(const cTextAttributes* attributes) { mDefaultAttributes = attributes; }
+    const cTextAttributes* DefaultAttributes() const { return mDefaultAttributes; }
+
+    void SetDrawScale(std::int32_t scale) { mDrawScale = scale; }
+    std::int32_t DrawScale() const { return mDrawScale; }
+    // Top and left first, then bottom and right, in map units times DrawScale.
+    void DrawRec(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
+                 std::string_view theText, std::int32_t theFontSize, bool blank);
+    // X is the vertical coordinate and Y the horizontal one.
+    void DrawLine(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+                  std::int32_t color);
+
+    // Writes the closing line and moves the finished document into place.
+    void CloseFile();
+
+    // Bytes written so far, header included.
+    std::uint64_t BytesWritten() const { return mBytesWritten; }
+
+private:
+    void WriteLine(std::string_view text);
+    AtomicFile& Output();
+
+    std::unique_ptr<AtomicFile> mOutput;
+    std::int32_t mDrawScale = 0;
+    const cTextAttributes* mDefaultAttributes = nullptr;
+    std::uint64_t mBytesWritten = 0;
+    std::string mLine;  // reused buffer of the line being encoded
+};
+
+}  // namespace mirvex

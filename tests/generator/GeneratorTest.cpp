@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/Error.h"
+#include "base/RandomSource.h"
+#include "generator/Generator.h"
+#include "generator/OptionReading.h"
+#include "support/TestFiles.h"
+
+namespace mirvex {
+namespace {
+
+class GeneratorTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Generate(const GenerationOptions& options) {
+        Generator generator(random);
+        generator.Generate(options, dir.File("dungeon.rtf"));
+        raw = test::ReadFile(dir.File("dungeon.rtf"));
+        EXPECT_TRUE(test::BracesBalanced(raw));
+        return test::TextLines(raw);
+    }
+    static std::vector<std::string> Headings(const std::vector<std::string>& lines) {
+        std::vector<std::string> headings;
+        for (const std::string& line : lines) {
+            if (line.rfind("{\\b\\fs24 Level", 0) == 0 || line.find("Appendix") != std::string::npos) {
+                headings.push_back(line);
+            }
+        }
+        return headings;
+    }
+    SeededRandomSource random{7};
+    test::TempDir dir;
+    std::string raw;
+};
+
+TEST_F(GeneratorTest, NoTitleTextsMeansTheDocumentStartsWithLevelOne) {
+    GenerationOptions options;
+    options.AdventurersGrid = false;
+    const auto lines = Generate(options);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "{\\b\\fs24 Level 1 \\par }");
+}
+
+TEST_F(GeneratorTest, TitleBlockForEachTextPresent) {
+    GenerationOptions options;
+    options.DMName = "Ann";
+    options.Levels = "0";
+    const auto onlyDm = Generate(options);
+    const std::vector<std::string> expected = {
+        "{\\par }", "{\\par }", "{\\par }", "{\\par }",
+        "\\pard \\qc\\widctlpar\\adjustright {\\b\\fs32 A creation of: Ann \\par }\\pard \\widctlpar\\adjustright ",
+        "{\\page \\par }",
+        "{\\b\\fs28 Appendix 1: Monsters \\par }",
+        "{\\page \\par }",
+        "{\\b\\fs28 Appendix 2: Traps \\par }",
+    };
+    EXPECT_EQ(onlyDm, expected);
+
+    options.Dungeon = "{The Pit}";
+    options.Adventure = " ";
+    const auto all = Generate(options);
+    ASSERT_GE(all.size(), 20u);
+    EXPECT_EQ(std::count(all.begin(), all.begin() + 9, "{\\par }"), 9);
+    EXPECT_EQ(all[9], "\\pard \\qc\\widctlpar\\adjustright {\\b\\fs48 \\{The Pit\\} \\par }\\pard \\widctlpar\\adjustright ");
+    EXPECT_EQ(all[13], "\\pard \\qc\\widctlpar\\adjustright {\\b\\fs40   \\par }\\pard \\widctlpar\\adjustright ")
+        << "a text of spaces counts as present";
+    EXPECT_EQ(all[18], onlyDm[4]);
+    EXPECT_EQ(all[19], "{\\page \\par }");
+}
+
+TEST_F(GeneratorTest, LevelsAndTheirPageBreaks) {
+    for (const bool grid : {false, true}) {
+        GenerationOptions options;
+        options.Levels = "3 levels";
+        options.AdventurersGrid = grid;
+        const auto lines = Generate(options);
+        const auto headings = Headings(lines);
+        std::vector<std::string> expected;
+        for (int level = 1; level <= 3; ++level) {
+            expected.push_back("{\\b\\fs24 Level " + std::to_string(level) + " \\par }");
+            if (grid) expected.push_back(expected.back());
+        }
+        expected.push_back("{\\b\\fs28 Appendix 1: Monsters \\par }");
+        expected.push_back("{\\b\\fs28 Appendix 2: Traps \\par }");
+        EXPECT_EQ(headings, expected);
+        // Per level: after the trap list, after the grid page (when wanted), at the level's end;
+        // then the one between the appendices.
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "{\\page \\par }"), 3 * (grid ? 3 : 2) + 1);
+    }
+}
+
+TEST_F(GeneratorTest, LevelTextsAreReadAsTheirLeadingNumber) {
+    const std::pair<const char*, int> cases[] = {{"2 levels", 2}, {"abc", 0}, {"", 0}, {"2.5", 2}, {"3.5", 4}, {"-3", 0}};
+    for (const auto& [text, levels] : cases) {
+        GenerationOptions options;
+        options.Levels = text;
+        EXPECT_EQ(LevelCount(options), levels) << text;
+    }
+}
+
+TEST_F(GeneratorTest, BadAnswersAreRefusedBeforeAnyFileExists) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "30"}, {"4", "1"}, {"", "1"}, {"251", "1"}, {"30", "101"},
+    };
+    for (const auto& [maxRooms, levels] : cases) {
+        GenerationOptions options;
+        options.MaxRooms = maxRooms;
+        options.Levels = levels;
+        Generator generator(random);
+        try {
+            generator.Generate(options, dir.File("bad.rtf"));
+            FAIL() << maxRooms << " " << levels;
+        } catch (const MirvexError& error) {
+            const bool namesField = error.Description().find("Max # Rooms/Level (Min=5)") != std::string::npos ||
+                                    error.Description().find("Levels in Dungeon") != std::string::npos;
+            EXPECT_TRUE(namesField) << error.Description();
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir.File("bad.rtf")));
+    }
+}
+
+TEST_F(GeneratorTest, SameSeedSameBytes) {
+    GenerationOptions options;
+    options.Levels = "2";
+    SeededRandomSource first(99), second(99);
+    Generator a(first), b(second);
+    a.Generate(options, dir.File("a.rtf"));
+    b.Generate(options, dir.File("b.rtf"));
+    EXPECT_EQ(test::ReadFile(dir.File("a.rtf")), test::ReadFile(dir.File("b.rtf")));
+}
+
+}  // namespace
+}  // namespace mirvex
