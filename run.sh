@@ -10,6 +10,6 @@ cmake -S "$here" -B "$here/build-release" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$here/build-release" --parallel "$(nproc)" > /dev/null
 
 if [ $# -eq 0 ]; then
-    exec "$here/build-release/src/mirvex-cli" --help
+    exec "$here/build-release/bin/mirvex-cli" --help
 fi
-exec "$here/build-release/src/mirvex-cli" "$@"
+exec "$here/build-release/bin/mirvex-cli" "$@"
