@@ -1,0 +1,277 @@
+#include "settings/SettingsText.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "rtf/Windows1252.h"
+
+namespace mirvex {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// One UTF-8 sequence at text[i], advancing i past it; nullopt (and one byte
+// consumed) for a sequence that is not valid UTF-8.
+std::optional<std::uint32_t> NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    std::uint32_t codePoint = lead;
+    std::uint32_t minimum = 0;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, codePoint = lead & 0x07, minimum = 0x10000;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3, codePoint = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+        length = 2, codePoint = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0x80) {
+        ++i;
+        return std::nullopt;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if (!IsContinuation(next)) {
+            ++i;
+            return std::nullopt;
+        }
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < minimum || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        ++i;
+        return std::nullopt;
+    }
+    i += length;
+    return codePoint;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t codePoint) {
+    if (codePoint < 0x80) {
+        out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool littleEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unitAt = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<std::uint32_t>(littleEndian ? (second << 8 | first)
+                                                       : (first << 8 | second));
+    };
+    std::size_t at = 0;
+    while (at + 1 < bytes.size()) {
+        std::uint32_t unit = unitAt(at);
+        at += 2;
+        if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < bytes.size()) {
+            const std::uint32_t low = unitAt(at);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        if (unit >= 0xD800 && unit <= 0xDFFF) unit = kReplacement;  // an unpaired half
+        AppendUtf8(out, unit);
+    }
+    return out;
+}
+
+void AppendUtf16Unit(std::string& out, std::uint32_t unit, bool littleEndian) {
+    const auto high = static_cast<char>((unit >> 8) & 0xFF);
+    const auto low = static_cast<char>(unit & 0xFF);
+    out.push_back(littleEndian ? low : high);
+    out.push_back(littleEndian ? high : low);
+}
+
+std::string EncodeUtf16(std::string_view utf8, bool littleEndian) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::uint32_t codePoint = NextCodePoint(utf8, i).value_or(kReplacement);
+        if (codePoint >= 0x10000) {
+            AppendUtf16Unit(out, 0xD800 + ((codePoint - 0x10000) >> 10), littleEndian);
+            AppendUtf16Unit(out, 0xDC00 + ((codePoint - 0x10000) & 0x3FF), littleEndian);
+        } else {
+            AppendUtf16Unit(out, codePoint, littleEndian);
+        }
+    }
+    return out;
+}
+
+// The Windows-1252 byte of one UTF-8 character, found by decoding the code
+// page's own bytes, so the two directions cannot disagree (the five bytes the
+// code page leaves undefined come back as themselves).
+std::optional<char> Windows1252Byte(std::string_view character, std::uint32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        return static_cast<char>(codePoint);
+    }
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        const std::string asByte(1, static_cast<char>(byte));
+        if (Windows1252ToUtf8(asByte) == character) return static_cast<char>(byte);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out.push_back(utf8[i++]);
+            continue;
+        }
+        const std::size_t start = i;
+        const std::optional<std::uint32_t> codePoint = NextCodePoint(utf8, i);
+        if (!codePoint) return std::nullopt;
+        const std::optional<char> byte = Windows1252Byte(utf8.substr(start, i - start), *codePoint);
+        if (!byte) return std::nullopt;
+        out.push_back(*byte);
+    }
+    return out;
+}
+
+std::vector<std::string> SplitIntoLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+bool AllAscii(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+DecodedLines DecodeLines(std::string_view bytes) {
+    DecodedLines decoded;
+    std::string text;
+    if (bytes.starts_with(kUtf8Mark)) {
+        const std::string_view rest = bytes.substr(kUtf8Mark.size());
+        decoded.encoding = FileEncoding::Utf8WithMark;
+        text = IsValidUtf8(rest) ? std::string(rest) : Windows1252ToUtf8(rest);
+    } else if (bytes.starts_with(kUtf16LittleMark)) {
+        decoded.encoding = FileEncoding::Utf16LittleEndian;
+        text = DecodeUtf16(bytes.substr(kUtf16LittleMark.size()), true);
+    } else if (bytes.starts_with(kUtf16BigMark)) {
+        decoded.encoding = FileEncoding::Utf16BigEndian;
+        text = DecodeUtf16(bytes.substr(kUtf16BigMark.size()), false);
+    } else if (AllAscii(bytes)) {
+        decoded.encoding = FileEncoding::Ascii;
+        text = std::string(bytes);
+    } else if (IsValidUtf8(bytes)) {
+        decoded.encoding = FileEncoding::Utf8;
+        text = std::string(bytes);
+    } else {
+        decoded.encoding = FileEncoding::Windows1252;
+        text = Windows1252ToUtf8(bytes);
+    }
+    decoded.lines = SplitIntoLines(text);
+    return decoded;
+}
+
+std::string EncodeLines(const std::vector<std::string>& lines, FileEncoding encoding,
+                        std::string_view lineEnding) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += lineEnding;
+    }
+    switch (encoding) {
+        case FileEncoding::Ascii:
+        case FileEncoding::Windows1252:
+            if (std::optional<std::string> ansi = EncodeWindows1252(text)) return *ansi;
+            return text;
+        case FileEncoding::Utf8:
+            return text;
+        case FileEncoding::Utf8WithMark:
+            return std::string(kUtf8Mark) + text;
+        case FileEncoding::Utf16LittleEndian:
+            return std::string(kUtf16LittleMark) + EncodeUtf16(text, true);
+        case FileEncoding::Utf16BigEndian:
+            return std::string(kUtf16BigMark) + EncodeUtf16(text, false);
+    }
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    }
+    return true;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\v\f";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        NextCodePoint(utf8, i);
+        ++count;
+    }
+    return count;
+}
+
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t taken = 0; taken < count && i < utf8.size(); ++taken) {
+        NextCodePoint(utf8, i);
+    }
+    return utf8.substr(0, i);
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace mirvex

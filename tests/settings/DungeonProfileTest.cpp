@@ -1,0 +1,239 @@
+// Dungeon profiles: the exact file a save writes, a profile written on Windows,
+// where an open stops, and the three repairs: a save replaces the monster list, an
+// open adds no monster twice, and a strict open names a file it cannot use.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "settings/DungeonProfile.h"
+#include "support/TestFiles.h"
+
+namespace mirvex {
+namespace {
+
+using Names = std::vector<std::string>;
+
+ProfileAnswers Sample() {
+    ProfileAnswers answers;
+    answers.DMName = "Ann Smith";
+    answers.Adventure = "The Sunken Keep";
+    answers.Dungeon = "Keep";
+    answers.Levels = "3";
+    answers.MonToLevel = "5";
+    answers.MonFromLevel = "2";
+    answers.Terrain = "Forest";
+    answers.Climate = "Temperate";
+    answers.Subterranean = false;
+    answers.Monsters = {"Goblin", "Orc", "Troll"};
+    return answers;
+}
+
+TEST(DungeonProfile, ASaveWritesTwoSectionsAndNineEntriesInTheirOrder) {
+    test::TempDir dir;
+    const std::string path = dir.File("keep.mvx");
+    SaveProfile(path, Sample());
+    EXPECT_EQ(test::ReadFile(path),
+              "[]\r\n"
+              "DMName=Ann Smith\r\n"
+              "Adventure=The Sunken Keep\r\n"
+              "Dungeon=Keep\r\n"
+              "Levels=3\r\n"
+              "MonToLevel=5\r\n"
+              "MonFromLevel=2\r\n"
+              "Terrain=Forest\r\n"
+              "Climate=Temperate\r\n"
+              "chkSub=0\r\n"
+              "[Monsters]\r\n"
+              "1=Goblin\r\n"
+              "2=Orc\r\n"
+              "3=Troll\r\n");
+
+    ProfileAnswers opened;
+    opened.Terrain = "Any";
+    const ProfileLoadResult result = LoadProfile(path, opened);
+    EXPECT_EQ(result.end, ProfileLoadEnd::Complete);
+    EXPECT_EQ(result.monstersAdded, 3u);
+    EXPECT_EQ(opened.DMName, "Ann Smith");
+    EXPECT_EQ(opened.Adventure, "The Sunken Keep");
+    EXPECT_EQ(opened.Levels, "3");
+    EXPECT_EQ(opened.MonFromLevel, "2");
+    EXPECT_EQ(opened.MonToLevel, "5");
+    EXPECT_FALSE(opened.Subterranean);
+    EXPECT_EQ(opened.Terrain, "Any") << "terrain and climate are saved but not read back";
+    EXPECT_EQ(opened.Monsters, Sample().Monsters);
+}
+
+TEST(DungeonProfile, AProfileWrittenOnWindowsOpensWithItsValues) {
+    test::TempDir dir;
+    const std::string path = dir.File("windows.mvx");
+    test::WriteFile(path,
+                    "[]\r\n"
+                    "dmname=Caf\xE9 Owner\r\n"
+                    "ADVENTURE = \"  Na\xEFve Quest \"\r\n"
+                    "Dungeon='Under the Caf\xE9'\r\n"
+                    "Levels=07\r\n"
+                    "MonToLevel=5\r\n"
+                    "Terrain=Hills\r\n"
+                    "CHKSUB = 1 \r\n"
+                    "; notes from the game master\r\n"
+                    "[MONSTERS]\r\n"
+                    "1=Dwarf\r\n"
+                    "2=Gnome\r\n");
+    ProfileAnswers opened;
+    opened.Subterranean = false;
+    EXPECT_EQ(LoadProfile(path, opened).end, ProfileLoadEnd::Complete);
+    EXPECT_EQ(opened.DMName, "Caf\xC3\xA9 Owner");
+    EXPECT_EQ(opened.Adventure, "Na\xC3\xAFve Quest ")
+        << "quotes keep the blanks, the read drops the leading ones";
+    EXPECT_EQ(opened.Dungeon, "Under the Caf\xC3\xA9");
+    EXPECT_EQ(opened.Levels, "07")
+        << "the level texts come as written; the caller's boxes normalise them";
+    EXPECT_EQ(opened.MonFromLevel, "") << "a missing entry gives the empty text";
+    EXPECT_TRUE(opened.Subterranean);
+    EXPECT_EQ(opened.Monsters, (Names{"Dwarf", "Gnome"}));
+
+    // Saving into it keeps the Windows code page and the comment.
+    opened.Monsters = {"Dwarf"};
+    SaveProfile(path, opened);
+    const std::string bytes = test::ReadFile(path);
+    EXPECT_NE(bytes.find("dmname=Caf\xE9 Owner\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("; notes from the game master\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\nMonFromLevel=\r\nClimate=Any\r\n[Monsters]\r\n1=Dwarf\r\n"),
+              std::string::npos)
+        << bytes;
+    EXPECT_NE(bytes.find("\r\nCHKSUB=1\r\n"), std::string::npos) << bytes;
+}
+
+TEST(DungeonProfile, ASaveReplacesTheWholeMonsterList) {
+    test::TempDir dir;
+    const std::string path = dir.File("keep.mvx");
+    ProfileAnswers answers = Sample();
+    answers.Monsters = {"A", "B", "C", "D", "E"};
+    SaveProfile(path, answers);
+    answers.Monsters = {"X", "Y", "Z"};
+    SaveProfile(path, answers);
+    ProfileAnswers opened;
+    LoadProfile(path, opened);
+    EXPECT_EQ(opened.Monsters, (Names{"X", "Y", "Z"}))
+        << "monsters removed since the last save stay gone";
+
+    answers.Monsters.clear();
+    SaveProfile(path, answers);
+    EXPECT_EQ(test::ReadFile(path).find("Monsters"), std::string::npos);
+    ProfileAnswers empty;
+    EXPECT_EQ(LoadProfile(path, empty).end, ProfileLoadEnd::NoMonsters);
+    EXPECT_TRUE(empty.Monsters.empty());
+
+    // A name that reads back empty would end the list there and hide the rest.
+    answers.Monsters = {"Orc", "", "   ", "Troll"};
+    SaveProfile(path, answers);
+    LoadProfile(path, empty);
+    EXPECT_EQ(empty.Monsters, (Names{"Orc", "Troll"}));
+}
+
+TEST(DungeonProfile, AnOpenAddsOnlyMonstersNotAlreadyChosen) {
+    test::TempDir dir;
+    const std::string path = dir.File("keep.mvx");
+    test::WriteFile(path,
+                    "[]\r\nchkSub=1\r\n[Monsters]\r\n1=Goblin\r\n2=Orc\r\n3=Goblin\r\n4=orc\r\n");
+    ProfileAnswers answers;
+    answers.Monsters = {"Orc", "Wolf"};
+    EXPECT_EQ(LoadProfile(path, answers).monstersAdded, 2u);
+    EXPECT_EQ(LoadProfile(path, answers).monstersAdded, 0u) << "opening twice doubles nothing";
+    EXPECT_EQ(answers.Monsters, (Names{"Orc", "Wolf", "Goblin", "orc"})) << "names compare exactly";
+}
+
+TEST(DungeonProfile, AnOpenStopsWhereTheProfileRunsOut) {
+    test::TempDir dir;
+    const std::string path = dir.File("part.mvx");
+    for (const std::string& check : {std::string(), std::string("chkSub=yes\r\n"),
+                                     std::string("chkSub=2\r\n"), std::string("chkSub=1x\r\n")}) {
+        SCOPED_TRACE(check);
+        test::WriteFile(path, "[]\r\nDMName=Ann\r\n" + check + "[Monsters]\r\n1=Orc\r\n");
+        ProfileAnswers answers = Sample();
+        const ProfileLoadResult result = LoadProfile(path, answers);
+        EXPECT_EQ(result.end, ProfileLoadEnd::NoCheckState);
+        EXPECT_NE(result.problem.find(path), std::string::npos);
+        EXPECT_NE(result.problem.find("chkSub"), std::string::npos);
+        EXPECT_EQ(answers.DMName, "Ann") << "the texts are filled first";
+        EXPECT_EQ(answers.Dungeon, "");
+        EXPECT_FALSE(answers.Subterranean) << "the check box is left as it was";
+        EXPECT_EQ(answers.Monsters, Sample().Monsters) << "and no monster is added";
+    }
+    for (const auto& [text, checked] : std::vector<std::pair<std::string, bool>>{{"0", false},
+                                                                                 {" 1 ", true},
+                                                                                 {"1.0", true},
+                                                                                 {"0.5", false},
+                                                                                 {"&H1", true},
+                                                                                 {"+1", true}}) {
+        test::WriteFile(path, "[]\r\nchkSub=" + text + "\r\n");
+        ProfileAnswers answers;
+        answers.Subterranean = !checked;
+        EXPECT_EQ(LoadProfile(path, answers).end, ProfileLoadEnd::NoMonsters) << text;
+        EXPECT_EQ(answers.Subterranean, checked) << text;
+    }
+
+    ProfileAnswers answers = Sample();
+    const ProfileLoadResult missing = LoadProfile(dir.File("missing.mvx"), answers);
+    EXPECT_EQ(missing.end, ProfileLoadEnd::NoCheckState)
+        << "a missing file reads as empty, silently";
+    EXPECT_EQ(answers.DMName, "");
+    EXPECT_EQ(answers.Monsters, Sample().Monsters);
+}
+
+TEST(DungeonProfile, AStrictOpenNamesAFileItCannotUseAndChangesNothing) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.File("folder.mvx"));
+    test::WriteFile(dir.File("nocheck.mvx"), "[]\r\nDMName=Ann\r\n");
+    for (const std::string& path :
+         {dir.File("missing.mvx"), dir.File("folder.mvx"), dir.File("nocheck.mvx")}) {
+        ProfileAnswers answers = Sample();
+        try {
+            LoadProfileStrictly(path, answers);
+            ADD_FAILURE() << path;
+        } catch (const MirvexError& error) {
+            EXPECT_NE(error.Description().find(path), std::string::npos) << error.Description();
+        }
+        EXPECT_EQ(answers.DMName, Sample().DMName) << path;
+    }
+
+    test::WriteFile(dir.File("good.mvx"), "[]\r\nDMName=Bo\r\nchkSub=1\r\n");
+    ProfileAnswers answers = Sample();
+    EXPECT_EQ(LoadProfileStrictly(dir.File("good.mvx"), answers).end, ProfileLoadEnd::NoMonsters);
+    EXPECT_EQ(answers.DMName, "Bo");
+    EXPECT_TRUE(answers.Subterranean);
+}
+
+TEST(DungeonProfile, ASaveThatCannotCompleteWritesNothingAndSaysWhy) {
+    test::TempDir dir;
+    const std::string path = dir.File("keep.mvx");
+    SaveProfile(path, Sample());
+    const std::string before = test::ReadFile(path);
+
+    ProfileAnswers broken = Sample();
+    broken.Climate = "Cold\nand wet";  // the eighth entry: the seven before it must not land either
+    broken.Monsters = {"Dragon"};
+    try {
+        SaveProfile(path, broken);
+        ADD_FAILURE();
+    } catch (const MirvexError& error) {
+        EXPECT_NE(error.Description().find(path), std::string::npos) << error.Description();
+        EXPECT_NE(error.Description().find("line break"), std::string::npos) << error.Description();
+    }
+    EXPECT_EQ(test::ReadFile(path), before);
+
+    try {
+        SaveProfile(dir.File("missing/keep.mvx"), Sample());
+        ADD_FAILURE();
+    } catch (const MirvexError& error) {
+        EXPECT_NE(error.Description().find(dir.File("missing/keep.mvx")), std::string::npos);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+        << "no temporary left";
+}
+
+}  // namespace
+}  // namespace mirvex
