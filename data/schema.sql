@@ -1,10 +1,13 @@
 -- The reference database of Mirvex. The build runs this file and then every file
 -- of data/tables/ in name order into a fresh SQLite file, Mirvex.mdb. Edit the
 -- tables' files (or the built database with any SQLite tool) to change what the
--- generator draws from; mirvex-cli --check-database tells what a reader would refuse.
+-- generator draws from; the program reads the file at start-up and names any
+-- table, row or column it cannot use.
 --
--- Yes/no columns hold 1 for yes and 0 for no. Column names are matched without
--- regard to case. "NOT NULL" marks the columns the program cannot do without.
+-- Yes/no columns hold 1 for yes and 0 for no (any other number also reads as
+-- yes). Column names are matched without regard to case, and so are names that
+-- one table uses to refer to another. "NOT NULL" marks the columns the program
+-- cannot do without.
 
 CREATE TABLE Monster (
     ID INTEGER PRIMARY KEY,

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     # build
     cmake g++ make pkg-config
-    libsqlite3-dev libsqlitecpp-dev sqlite3 libcli11-dev
+    libsqlite3-dev sqlite3 libcli11-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # a real reader for the documents we write

@@ -1,10 +1,12 @@
 // What the program reads from the reference database: the caches filled once at
 // start-up, and the rows of the statements run while a document is generated.
 // The caches are read-only after loading; the generator keeps its own counters.
+// ReferenceData::Load runs the start-up reads; GenerationQueries.h has the rest.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,17 +43,42 @@ struct QuillbookEntry {
     std::string Description;
 };
 
+class Database;
+
 struct ReferenceData {
+    // The start-up reads in their fixed order: terrains, climates, room types,
+    // items, word lists and templates, contributed descriptions, features, traps.
+    // betweenReads runs before the first read and before each of the third to
+    // the last, so a window can let its pending events run (a splash repaints).
+    // Any unusable content is refused with a message naming what is wrong.
+    static ReferenceData Load(const Database& database,
+                              const std::function<void()>& betweenReads = {});
+
+    // The single reads, each replacing what it fills. LoadItems completes the
+    // room types, so it follows LoadRoomTypes.
+    void LoadTerrains(const Database& database);
+    void LoadClimates(const Database& database);
+    void LoadRoomTypes(const Database& database);
+    void LoadItems(const Database& database);
+    void LoadWordLists(const Database& database);
+    void LoadQuillbook(const Database& database);
+    void LoadFeatures(const Database& database);
+    void LoadTraps(const Database& database);
+
+    std::int32_t GenericItemCount() const {
+        return static_cast<std::int32_t>(GenericItemIDs.size());
+    }
+
     std::vector<std::string> Terrains;  // in query order, as the wizard's list holds them
     std::vector<std::string> Climates;
-    std::vector<RoomType> RoomTypes;    // room type k is RoomTypes[k - 1]
+    std::vector<RoomType> RoomTypes;         // room type k is RoomTypes[k - 1]
     KeyedCollection<std::string> ItemNames;  // keyed by the item's ID in decimal
     std::vector<std::int32_t> GenericItemIDs;
     std::vector<std::string> DescTemplates;
     KeyedCollection<KeyedCollection<std::string>> WordLists;  // items keyed "1", "2", ...
     std::vector<FeatureDef> FeatureDefs;
     KeyedCollection<std::vector<std::string>> FeatureValueLists;  // keyed by FeatureName
-    std::vector<TrapDef> TrapDefs;      // trap k is TrapDefs[k - 1]
+    std::vector<TrapDef> TrapDefs;                                // trap k is TrapDefs[k - 1]
     std::vector<QuillbookEntry> QuillbookEntries;
 };
 

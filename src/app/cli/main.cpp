@@ -1,22 +1,60 @@
 // mirvex-cli: generates the same documents as the wizard, without a window, for
-// scripts and tests. It fills GenerationOptions from its flags and asks the core
-// to generate; errors print one line to standard error and exit 1 (2 for usage).
+// scripts and tests. It reads the reference database as the wizard does at
+// start-up, fills GenerationOptions from its flags (the monster pick lists
+// included) and asks the core to generate; errors print one line to standard
+// error and exit 1 (2 for usage).
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
+#include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "generator/GenerationOptions.h"
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
+#include "refdata/Database.h"
+#include "refdata/DatabaseLocation.h"
+#include "refdata/MonsterSelection.h"
+#include "refdata/ReferenceData.h"
 
 namespace {
 
 constexpr const char* kVersion = "2.2";
+
+std::string DatabasePath(const std::optional<std::string>& given) {
+    if (given) return *given;
+    try {
+        return mirvex::LocateDatabase(mirvex::ExecutableFolder());
+    } catch (const mirvex::MirvexError& error) {
+        throw mirvex::MirvexError(error.Description() + " Give its path with --database FILE.",
+                                  error.Number(), error.Source());
+    }
+}
+
+// The drop-down lists of the wizard offer only their own entries.
+void RequireListed(const std::vector<std::string>& values, const std::string& value,
+                   const std::string& what, const mirvex::Database& database) {
+    if (std::find(values.begin(), values.end(), value) != values.end()) return;
+    throw mirvex::MirvexError("The " + what + " \"" + value + "\" is not among the " + what +
+                                  "s of the reference database \"" + database.Path() +
+                                  "\"; --list-" + what + "s shows them.",
+                              mirvex::ErrorNumber::BadInput);
+}
+
+// The level boxes keep the decimal rendering of their text's leading number.
+std::string LevelText(const std::string& text) {
+    return mirvex::FormatNumber(mirvex::ReadLeadingNumber(text));
+}
+
+void PrintLines(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) std::cout << line << "\n";
+}
 
 int Run(int argc, char** argv) {
     CLI::App app{"Mirvex: generates a random dungeon as one RTF document."};
@@ -26,15 +64,44 @@ int Run(int argc, char** argv) {
     std::string output;
     bool noGrid = false;
     std::optional<std::uint64_t> seed;
+    std::optional<std::string> database;
+    bool listTerrains = false;
+    bool listClimates = false;
+    bool listMonsters = false;
+    bool noSubterranean = false;
+    bool allMonsters = false;
+    std::vector<std::string> monsters;
 
-    app.add_option("-o,--output", output, "The RTF document to write")->required();
+    app.add_option("-o,--output", output,
+                   "The RTF document to write (not needed with a --list option)");
     app.add_option("--dm", options.DMName, "Dungeon master's name for the title block");
     app.add_option("--dungeon", options.Dungeon, "Dungeon name for the title block");
     app.add_option("--adventure", options.Adventure, "Adventure name for the title block");
     app.add_option("--levels", options.Levels, "Levels in the dungeon")->capture_default_str();
-    app.add_option("--max-rooms", options.MaxRooms, "Max # Rooms/Level (Min=5)")->capture_default_str();
+    app.add_option("--max-rooms", options.MaxRooms, "Max # Rooms/Level (Min=5)")
+        ->capture_default_str();
     app.add_flag("--no-grid", noGrid, "Leave out the adventurer's grid page of each level");
     app.add_option("--seed", seed, "Seed of the random source, to make a document again");
+    app.add_option("--database", database,
+                   "The reference database to read (default: Mirvex.mdb beside the program, "
+                   "else ../share/mirvex/Mirvex.mdb)");
+    app.add_flag("--list-terrains", listTerrains, "Print the terrains to choose from, one a line");
+    app.add_flag("--list-climates", listClimates, "Print the climates to choose from, one a line");
+    app.add_option("--from-level", options.MonFromLevel, "Lowest monster level (hit dice)")
+        ->capture_default_str();
+    app.add_option("--to-level", options.MonToLevel, "Highest monster level (hit dice)")
+        ->capture_default_str();
+    app.add_option("--terrain", options.Terrain, "Terrain of the monsters")->capture_default_str();
+    app.add_option("--climate", options.Climate, "Climate of the monsters")->capture_default_str();
+    app.add_flag("--no-subterranean", noSubterranean,
+                 "With a terrain, leave out the creatures of terrain Subterranean");
+    app.add_flag("--list-monsters", listMonsters,
+                 "Print the monsters the terrain, climate and levels select, one a line");
+    app.add_option("--monster", monsters, "A monster living in the dungeon (repeat for more)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--all-monsters", allMonsters,
+                 "Let every monster the terrain, climate and levels select live in the dungeon");
 
     try {
         app.parse(argc, argv);
@@ -42,7 +109,51 @@ int Run(int argc, char** argv) {
         const int code = app.exit(error);
         return error.get_exit_code() == 0 ? code : 2;
     }
+    const bool listing = listTerrains || listClimates || listMonsters;
+    if (output.empty() && !listing) {
+        std::cerr
+            << "mirvex-cli: -o/--output is required: name the document to write (see --help)\n";
+        return 2;
+    }
     options.AdventurersGrid = !noGrid;
+    options.Subterranean = !noSubterranean;
+    options.MonFromLevel = LevelText(options.MonFromLevel);
+    options.MonToLevel = LevelText(options.MonToLevel);
+
+    // Read everything the wizard reads at start-up, so a database the generator
+    // could not use fails here, before any document is begun. Both stay alive
+    // for the whole run, as the wizard keeps them.
+    const mirvex::Database referenceDatabase(DatabasePath(database));
+    const mirvex::ReferenceData referenceData = mirvex::ReferenceData::Load(referenceDatabase);
+    RequireListed(referenceData.Terrains, options.Terrain, "terrain", referenceDatabase);
+    RequireListed(referenceData.Climates, options.Climate, "climate", referenceDatabase);
+
+    std::vector<std::string> candidates;
+    if (listMonsters || allMonsters) {
+        candidates = mirvex::SelectMonsterCandidates(
+            referenceDatabase, {options.Terrain, options.Climate, options.Subterranean,
+                                options.MonFromLevel, options.MonToLevel});
+        mirvex::SortPickList(candidates);
+    }
+    // The chosen list: sorted, each name once, spelt as the database stores it.
+    for (const auto& name : monsters) {
+        const auto stored = mirvex::FindCreature(referenceDatabase, name);
+        if (!stored) {
+            throw mirvex::MirvexError(
+                "The monster \"" + name + "\" is not in the reference database \"" +
+                    referenceDatabase.Path() + "\"; --list-monsters shows the candidates.",
+                mirvex::ErrorNumber::BadInput);
+        }
+        mirvex::AddToChosenList(options.Monsters, *stored);
+    }
+    if (allMonsters) {
+        for (const auto& name : candidates) mirvex::AddToChosenList(options.Monsters, name);
+    }
+
+    if (listTerrains) PrintLines(referenceData.Terrains);
+    if (listClimates) PrintLines(referenceData.Climates);
+    if (listMonsters) PrintLines(candidates);
+    if (output.empty()) return 0;
 
     const std::uint64_t usedSeed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
     mirvex::SeededRandomSource random(usedSeed);
