@@ -1,10 +1,12 @@
 #include "base/NumberText.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <optional>
 
 namespace mirvex {
@@ -90,9 +92,19 @@ std::optional<double> Read(std::string_view input) {
     for (char& c : number) {
         if (c == 'd' || c == 'D') c = 'e';
     }
-    double value = std::strtod(number.c_str(), nullptr);
-    if (std::isinf(value)) value = std::copysign(DBL_MAX, value);
-    return value;
+    // from_chars ignores the locale (a window's German locale would read "1.5"
+    // as 1) but takes no plus sign.
+    const bool negative = number[0] == '-';
+    if (number[0] == '+' || negative) number.erase(0, 1);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const std::size_t exponent = number.find('e');
+        const bool tiny = exponent != std::string::npos && exponent + 1 < number.size() &&
+                          number[exponent + 1] == '-';
+        value = tiny ? 0.0 : DBL_MAX;
+    }
+    return negative ? -value : value;
 }
 
 }  // namespace
@@ -104,10 +116,10 @@ bool StartsWithNumber(std::string_view text) { return Read(text).has_value(); }
 std::string FormatNumber(double value) {
     if (value == 0.0 || !std::isfinite(value)) return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14E", value);
-    // buffer: [-]d.ddddddddddddddE[+-]xx...
-    std::string text(buffer);
-    const std::size_t ePos = text.find('E');
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    // buffer: [-]d.dddddddddddddde[+-]xx, whatever the locale
+    std::string text(buffer, written.ptr);
+    const std::size_t ePos = text.find('e');
     std::string mantissa = text.substr(0, ePos);
     const int exponent = std::atoi(text.c_str() + ePos + 1);
     const bool negative = mantissa[0] == '-';

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "base/NumberText.h"
 
 namespace mirvex {
@@ -44,6 +46,27 @@ TEST(LevelBoxRule, RenderingOfTheReadingIsStable) {
         EXPECT_EQ(rendered, shown) << typed;
         EXPECT_EQ(FormatNumber(ReadLeadingNumber(rendered)), rendered) << "second change keeps it";
     }
+}
+
+}  // namespace
+}  // namespace mirvex
+
+namespace mirvex {
+namespace {
+
+TEST(NumberText, ReadingAndWritingIgnoreTheLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    // Any installed locale that writes a decimal comma will do; skip when none is.
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "C.UTF-8") == nullptr) {
+        GTEST_SKIP();
+    }
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber("1.5"), 1.5);
+    EXPECT_EQ(FormatNumber(2.25), "2.25");
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber("1e999"), 1.7976931348623157e308);
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber("-1e999"), -1.7976931348623157e308);
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber("1e-999"), 0.0);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace
