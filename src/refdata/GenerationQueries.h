@@ -37,4 +37,36 @@ std::vector<HoardEntry> ReadHoardEntries(const Database& database);
 // The Description of every Containers row in table order.
 std::vector<std::string> ReadContainers(const Database& database);
 
+// The same reads as one small interface, so the encounter table, the monster
+// appendix and the treasure steps do not depend on how the connection is held.
+class GenerationQueries {
+public:
+    virtual ~GenerationQueries() = default;
+    virtual std::optional<EncounterMonster> EncounterMonsterRow(const std::string& creature) = 0;
+    virtual std::vector<AppendixMonster> AppendixMonsterRows(const std::vector<std::string>& creatures) = 0;
+    virtual std::vector<TreasureRow> TreasureRows(std::int32_t monsterId, bool inLair) = 0;
+    virtual std::vector<HoardEntry> HoardRows() = 0;
+    virtual std::vector<std::string> ContainerRows() = 0;
+};
+
+// The reads on the run's one connection.
+class DatabaseQueries : public GenerationQueries {
+public:
+    explicit DatabaseQueries(const Database& database) : mDatabase(database) {}
+    std::optional<EncounterMonster> EncounterMonsterRow(const std::string& creature) override {
+        return ReadEncounterMonster(mDatabase, creature);
+    }
+    std::vector<AppendixMonster> AppendixMonsterRows(const std::vector<std::string>& creatures) override {
+        return ReadAppendixMonsters(mDatabase, creatures);
+    }
+    std::vector<TreasureRow> TreasureRows(std::int32_t monsterId, bool inLair) override {
+        return ReadTreasureRows(mDatabase, monsterId, inLair);
+    }
+    std::vector<HoardEntry> HoardRows() override { return ReadHoardEntries(mDatabase); }
+    std::vector<std::string> ContainerRows() override { return ReadContainers(mDatabase); }
+
+private:
+    const Database& mDatabase;
+};
+
 }  // namespace mirvex

@@ -1,0 +1,56 @@
+// Trap placement. Every room, hall and door the layout builds is offered here;
+// with a fixed chance a trap that suits the kind of place is chosen, marked on
+// the map with its letter, and added to the level's trap list. The placer also
+// remembers every distinct trap of the document, in order of first placement,
+// for the trap appendix.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "appendices/TrapPlacement.h"
+#include "base/RandomSource.h"
+#include "refdata/ReferenceData.h"
+#include "rtf/cRTFFile.h"
+
+namespace mirvex {
+
+struct PlacedTrap {
+    std::int32_t TrapIndex = 0;  // 1-based index into the trap definitions
+    std::string Where;           // "Room", "Hall" or "Door", as offered
+};
+
+class TrapPlacer : public TrapPlacement {
+public:
+    // Labels run a-z, A-Z, 0-9: one character each, never an RTF delimiter.
+    static constexpr std::int32_t kMaxTrapsPerLevel = 62;
+    static char Label(std::int32_t position);  // position from 0
+
+    TrapPlacer(cRTFFile& doc, RandomSource& random, const std::vector<TrapDef>& trapDefs,
+               std::int32_t cellSize, std::int32_t mapOffset, std::int32_t mapFontSize);
+
+    // Empties the level's list; labels start again at "a".
+    void ResetLevel();
+
+    void PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
+                   std::string_view where) override;
+
+    const std::vector<PlacedTrap>& LevelTraps() const { return mLevelTraps; }
+    std::int32_t TrapCount() const { return static_cast<std::int32_t>(mLevelTraps.size()); }
+    // Every distinct trap placed in this document, in order of first placement.
+    const std::vector<std::int32_t>& DocumentTraps() const { return mDocumentTraps; }
+
+private:
+    cRTFFile& mDoc;
+    RandomSource& mRandom;
+    const std::vector<TrapDef>& mTrapDefs;
+    std::int32_t mCellSize;
+    std::int32_t mMapOffset;
+    std::int32_t mMapFontSize;
+    std::vector<PlacedTrap> mLevelTraps;
+    std::vector<std::int32_t> mDocumentTraps;
+};
+
+}  // namespace mirvex

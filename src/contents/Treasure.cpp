@@ -1,0 +1,151 @@
+#include "contents/Treasure.h"
+
+#include <array>
+#include <cmath>
+
+#include "base/Dice.h"
+#include "base/Error.h"
+#include "base/NumberText.h"
+#include "base/Rounding.h"
+#include "rtf/RtfEscape.h"
+
+namespace mirvex {
+
+namespace {
+
+constexpr std::array<const char*, TreasureRow::kKinds> kSuffixes = {"cp", "sp", "gp", "pp", " gems"};
+
+// Draws for an amount before giving up on a range that allows almost nothing.
+constexpr int kMaxAmountDraws = 1000000;
+
+// An amount from Min up to (not including) Max. When no whole number lies in
+// that range the draw could never succeed; the amount is then Min.
+double DrawAmount(RandomSource& random, double minimum, double maximum) {
+    if (std::ceil(minimum) >= maximum) return minimum;
+    for (int draw = 0; draw < kMaxAmountDraws; ++draw) {
+        const double amount = std::floor(maximum * static_cast<double>(random.Next()));
+        if (amount >= minimum) return amount;
+    }
+    return minimum;
+}
+
+// The hoard and container rows are picked with the same lopsided weighting: the
+// first row one and a half times as often as a middle row, the last half as often.
+std::size_t PickRow(RandomSource& random, std::size_t count) {
+    const double k = RoundHalfEven(static_cast<double>(random.Next()) * static_cast<double>(count) - 1.0);
+    return k <= 0 ? 0 : static_cast<std::size_t>(k);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return !text.empty() && text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+std::string MonsterTreasure(RoomContext& room, std::int32_t monsterId) {
+    const float lairDraw = room.Random.Next() * 100.0f;
+    const bool inLair = std::floor(lairDraw) <= 10;
+    std::array<double, TreasureRow::kKinds> totals{};
+    for (const TreasureRow& row : room.Queries.TreasureRows(monsterId, inLair)) {
+        for (int kind = 0; kind < TreasureRow::kKinds; ++kind) {
+            if (row.Min[kind] <= 0) continue;
+            const float chance = room.Random.Next() * 100.0f;
+            if (static_cast<double>(chance) < row.PCT[kind] * 100.0) {
+                totals[kind] += DrawAmount(room.Random, row.Min[kind], row.Max[kind]);
+            }
+        }
+    }
+    std::string text;
+    for (int kind = 0; kind < TreasureRow::kKinds; ++kind) {
+        if (totals[kind] <= 0) continue;
+        if (!text.empty()) text += ", ";
+        text += FormatNumber(totals[kind]) + kSuffixes[kind];
+    }
+    if (inLair) text += "\r\nIn Lair";
+    return text;
+}
+
+void WriteHoard(RoomContext& room, HoardState& state) {
+    if (!room.RoomHasEncounter) return;
+    if (!state.Opened) {
+        state.Hoard = room.Queries.HoardRows();
+        state.Containers = room.Queries.ContainerRows();
+        state.Opened = true;
+    }
+    if (state.Hoard.empty()) throw MirvexError("The Hoard table has no rows to draw a hoard from.");
+    if (state.Containers.empty()) throw MirvexError("The Containers table has no rows to draw a container from.");
+    // The per-level count limits nothing: no step raises it, so every room with
+    // an encounter gets its roll.
+    if (room.CurrentLevel != state.Level) {
+        state.Level = room.CurrentLevel;
+        state.LevelCount = 0;
+    }
+
+    if (state.LevelCount < room.CurrentLevel && room.Random.Next() * 100.0f < 30.0f) {
+        room.Attr.Set(10, false, true);
+        room.Doc.InsertText("   Treasure:", &room.Attr);
+        const std::string& container = state.Containers[PickRow(room.Random, state.Containers.size())];
+
+        const float r1 = room.Random.Next();
+        const float r2 = room.Random.Next();
+        const double level = room.CurrentLevel;
+        const double entries =
+            RoundHalfEven((static_cast<double>(r2) * level + 1.0) * static_cast<double>(r1 * 3.0f + 1.0f));
+
+        std::string text;
+        std::string used;
+        const auto anyUnused = [&] {
+            for (const HoardEntry& entry : state.Hoard) {
+                if (!Contains(used, entry.Description)) return true;
+            }
+            return false;
+        };
+        for (double e = 0; e < entries; ++e) {
+            // When every description is used the hoard ends with what it has.
+            if (!anyUnused()) break;
+            const HoardEntry* entry = nullptr;
+            do {
+                entry = &state.Hoard[PickRow(room.Random, state.Hoard.size())];
+            } while (Contains(used, entry->Description));
+            used += entry->Description;
+
+            const double count =
+                RoundHalfEven(entry->NumHigh * static_cast<double>(room.Random.Next()) + level * entry->NumLow);
+            const std::string description = EscapeRtf(entry->Description);
+            if (entry->Coins) {
+                text += "       " + FormatNumber(count) + " " + description + ",";
+                continue;
+            }
+            for (double n = 0; n < count; ++n) {
+                bool magical = entry->Magical == "Y";
+                if (entry->Magical == "M") magical = room.Random.Next() * 100.0f < 15.0f;
+                double bonus = 0;
+                if (magical) {
+                    const float b1 = room.Random.Next();
+                    const float b2 = room.Random.Next();
+                    bonus = RoundHalfEven((b2 * 3.0f + 1.0f) * (b1 * 2.0f - 1.0f));
+                }
+                double value = 0;
+                if (entry->ValueLow > 0 || entry->ValueHigh > 0) {
+                    value = RoundHalfEven(level * (entry->ValueHigh * static_cast<double>(room.Random.Next())));
+                    if (value < entry->ValueLow) value = entry->ValueLow;
+                }
+                text += "       " + description;
+                if (magical) text += "(" + std::string(bonus > 0 ? "+" : "") + FormatNumber(bonus) + ")";
+                if (value > 0) text += " (" + FormatNumber(value) + " gp)";
+                text += ",";
+            }
+        }
+
+        room.Attr.Set(8, false, false);
+        // An empty hoard (every entry counted to nothing) writes no list paragraph.
+        if (!text.empty()) room.Doc.InsertText(text.substr(0, text.size() - 1), &room.Attr);
+        if (container != "None") {
+            room.Attr.Set(8, false, false);
+            room.Doc.InsertText("       The treasure is contained in " + EscapeRtf(container), &room.Attr);
+        }
+    }
+    room.Doc.InsertParagraph();
+}
+
+}  // namespace mirvex
