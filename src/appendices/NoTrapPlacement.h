@@ -7,8 +7,9 @@
 namespace mirvex {
 
 class NoTrapPlacement : public TrapPlacement {
-public:
-    void PlaceTrap(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string_view) override {}
+  public:
+    void PlaceTrap(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                   std::string_view) override {}
 };
 
 }  // namespace mirvex

@@ -22,11 +22,12 @@ enum class DoorKind : std::int32_t {
 // the walls run Length cells. A Length of -1 marks nothing and draws each wall
 // one cell back from its start. Raises a MirvexError, before marking or drawing
 // anything, when a cell to mark lies outside the grid.
-void DrawHall(LevelState& state, std::int32_t row, std::int32_t column, std::int16_t length, bool vertical,
-              bool stairs);
+void DrawHall(LevelState& state, std::int32_t row, std::int32_t column, std::int16_t length,
+              bool vertical, bool stairs);
 
 // What sits on the left edge of cell (row, column) when vertical, on its top
 // edge otherwise. Touches no cell.
-void DrawDoor(LevelState& state, std::int32_t row, std::int32_t column, bool vertical, DoorKind kind);
+void DrawDoor(LevelState& state, std::int32_t row, std::int32_t column, bool vertical,
+              DoorKind kind);
 
 }  // namespace mirvex

@@ -8,8 +8,9 @@ namespace mirvex {
 
 LevelGrid::LevelGrid(std::int32_t size) : mSize(size) {
     if (size < 1) {
-        throw MirvexError("A level grid needs at least one cell a side, not " + std::to_string(size) + ".",
-                          ErrorNumber::InvalidArgument, "LevelGrid");
+        throw MirvexError(
+            "A level grid needs at least one cell a side, not " + std::to_string(size) + ".",
+            ErrorNumber::InvalidArgument, "LevelGrid");
     }
     mCells.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
 }
@@ -24,7 +25,9 @@ std::size_t LevelGrid::IndexOf(std::int32_t row, std::int32_t column) const {
            static_cast<std::size_t>(column - 1);
 }
 
-MapCell& LevelGrid::operator()(std::int32_t row, std::int32_t column) { return mCells[IndexOf(row, column)]; }
+MapCell& LevelGrid::operator()(std::int32_t row, std::int32_t column) {
+    return mCells[IndexOf(row, column)];
+}
 
 const MapCell& LevelGrid::operator()(std::int32_t row, std::int32_t column) const {
     return mCells[IndexOf(row, column)];

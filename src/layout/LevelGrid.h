@@ -24,7 +24,7 @@ struct MapCell {
 };
 
 class LevelGrid {
-public:
+  public:
     explicit LevelGrid(std::int32_t size);
 
     std::int32_t Size() const { return mSize; }
@@ -38,7 +38,7 @@ public:
     // Every cell back to free, nothing, room 0.
     void Clear();
 
-private:
+  private:
     std::size_t IndexOf(std::int32_t row, std::int32_t column) const;
 
     std::int32_t mSize;

@@ -12,8 +12,9 @@
 namespace mirvex {
 
 class LevelLayout {
-public:
-    LevelLayout(cRTFFile& doc, RandomSource& random, TrapPlacement& traps, const MapGeometry& geometry);
+  public:
+    LevelLayout(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+                const MapGeometry& geometry);
 
     // Draws the empty grid and frees every cell: the start of a level's map, and
     // the whole of the players' blank grid.
@@ -26,9 +27,11 @@ public:
     std::int16_t RoomCount() const { return mState.RoomCount; }
     // Room n, 1 to RoomCount.
     const MapRoom& Room(std::int32_t number) const { return mState.Room(number); }
-    const MapCell& Cell(std::int32_t row, std::int32_t column) const { return mState.Grid(row, column); }
+    const MapCell& Cell(std::int32_t row, std::int32_t column) const {
+        return mState.Grid(row, column);
+    }
 
-private:
+  private:
     LevelState mState;
 };
 

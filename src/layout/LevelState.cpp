@@ -6,7 +6,8 @@
 
 namespace mirvex {
 
-LevelState::LevelState(cRTFFile& doc, RandomSource& random, TrapPlacement& traps, const MapGeometry& geometry)
+LevelState::LevelState(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+                       const MapGeometry& geometry)
     : Doc(doc), Random(random), Traps(traps), Geometry(geometry), Grid(geometry.GridSize) {}
 
 MapRoom& LevelState::Room(std::int32_t number) {

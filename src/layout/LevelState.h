@@ -18,7 +18,8 @@
 namespace mirvex {
 
 struct LevelState {
-    LevelState(cRTFFile& doc, RandomSource& random, TrapPlacement& traps, const MapGeometry& geometry);
+    LevelState(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+               const MapGeometry& geometry);
 
     cRTFFile& Doc;
     RandomSource& Random;

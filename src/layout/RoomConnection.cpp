@@ -15,10 +15,14 @@ struct Hit {
 };
 
 // Each side is tried on a draw below 0.35.
-bool SideTried(LevelState& state) { return state.DrawWhole(100) < 35; }
+bool SideTried(LevelState& state) {
+    return state.DrawWhole(100) < 35;
+}
 
 // Each end of a hall is an opening on a draw below 0.4, otherwise a door.
-DoorKind DrawDoorKind(LevelState& state) { return state.DrawWhole(10) < 4 ? DoorKind::Opening : DoorKind::Door; }
+DoorKind DrawDoorKind(LevelState& state) {
+    return state.DrawWhole(10) < 4 ? DoorKind::Opening : DoorKind::Door;
+}
 
 // True when `target` already lists room i. The test is a plain substring test
 // on the two-digit text, so room 5 also counts as listed in "105 ".
@@ -69,7 +73,8 @@ void ConnectWest(LevelState& state, std::int16_t i) {
     if (AlreadyJoined(state, target, i)) return;
 
     DrawDoor(state, hit->row, room.Col, true, DrawDoorKind(state));
-    DrawHall(state, hit->row, hit->column, static_cast<std::int16_t>(room.Col - hit->column), false, false);
+    DrawHall(state, hit->row, hit->column, static_cast<std::int16_t>(room.Col - hit->column), false,
+             false);
     if (room.Col != hit->column) DrawDoor(state, hit->row, hit->column, true, DrawDoorKind(state));
     RecordLink(state, i, target);
 }
@@ -124,7 +129,8 @@ void ConnectNorth(LevelState& state, std::int16_t i) {
     if (AlreadyJoined(state, target, i)) return;
 
     DrawDoor(state, room.Row, hit->column, false, DrawDoorKind(state));
-    DrawHall(state, hit->row, hit->column, static_cast<std::int16_t>(room.Row - hit->row), true, false);
+    DrawHall(state, hit->row, hit->column, static_cast<std::int16_t>(room.Row - hit->row), true,
+             false);
     if (room.Row != hit->row) DrawDoor(state, hit->row, hit->column, false, DrawDoorKind(state));
     RecordLink(state, i, target);
 }
@@ -137,7 +143,8 @@ void ConnectRooms(LevelState& state) {
     };
     for (std::int16_t i = 1; i <= state.RoomCount; ++i) ConnectRoom(state, i);
     for (std::int16_t i = 1; i <= state.RoomCount; ++i) {
-        for (std::int32_t turn = 0; turn < kConnectionRetries && alone(i); ++turn) ConnectRoom(state, i);
+        for (std::int32_t turn = 0; turn < kConnectionRetries && alone(i); ++turn)
+            ConnectRoom(state, i);
     }
     for (std::int16_t i = 1; i <= state.RoomCount; ++i) {
         if (state.Room(i).Links.empty()) ConnectIsolatedRoom(state, i);
@@ -168,8 +175,8 @@ void ConnectIsolatedRoom(LevelState& state, std::int16_t i) {
     const std::int32_t columnStep = left ? 3 : -3;
     const std::int32_t rowStep = top ? 1 : -1;
     std::optional<Hit> hit;
-    for (std::int32_t j = left ? room.Col + room.Width + 3 : room.Col - 3; j >= 1 && j <= size && !hit;
-         j += columnStep) {
+    for (std::int32_t j = left ? room.Col + room.Width + 3 : room.Col - 3;
+         j >= 1 && j <= size && !hit; j += columnStep) {
         for (std::int32_t r = x; r >= 1 && r <= size; r += rowStep) {
             if (grid(r, j).Occupied()) {
                 hit = Hit{r, j};

@@ -18,16 +18,16 @@ struct StairsStarts {
     bool Any() const { return firstRow <= lastRow && firstColumn <= lastColumn; }
 };
 
-StairsStarts StairsStartsIn(std::int32_t gridSize, std::int32_t row, std::int32_t column, std::int32_t height,
-                            std::int32_t width) {
+StairsStarts StairsStartsIn(std::int32_t gridSize, std::int32_t row, std::int32_t column,
+                            std::int32_t height, std::int32_t width) {
     return {std::max(row, 1), std::min(row + height - 1, gridSize - 2), std::max(column, 2),
             std::min(column + width - 1, gridSize - 3)};
 }
 
 }  // namespace
 
-bool PlaceRoom(LevelState& state, std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
-               std::int16_t number) {
+bool PlaceRoom(LevelState& state, std::int32_t row, std::int32_t column, std::int32_t height,
+               std::int32_t width, std::int16_t number) {
     LevelGrid& grid = state.Grid;
     if (height < 1 || width < 1 || !grid.Contains(row, column) ||
         !grid.Contains(row + height - 1, column + width - 1)) {
@@ -38,13 +38,14 @@ bool PlaceRoom(LevelState& state, std::int32_t row, std::int32_t column, std::in
             if (grid(r, c).Occupied()) return false;
         }
     }
-    // Room 1 only in its last three columns of the grid would leave the stairs
-    // no cell to start from, and their search would never end.
+    // A room 1 wholly inside the grid's last three columns would leave the
+    // stairs no cell to start from, and their search would never end.
     if (number == 1 && !StairsStartsIn(grid.Size(), row, column, height, width).Any()) return false;
 
     const MapGeometry& geometry = state.Geometry;
     state.Doc.DrawRec(geometry.PointX(row), geometry.PointY(column), geometry.PointX(row + height),
-                      geometry.PointY(column + width), " " + std::to_string(number), geometry.MapFontSize, false);
+                      geometry.PointY(column + width), " " + std::to_string(number),
+                      geometry.MapFontSize, false);
     for (std::int32_t r = row; r < row + height; ++r) {
         for (std::int32_t c = column; c < column + width; ++c) {
             MapCell& cell = grid(r, c);
@@ -76,10 +77,11 @@ void PlaceStairs(LevelState& state) {
         const std::optional<std::int32_t> drawnColumn = drawnRow ? drawAtLeast(2) : std::nullopt;
         if (!drawnRow || !drawnColumn) {
             const MapRoom& room = state.Room(1);
-            const StairsStarts starts = StairsStartsIn(size, room.Row, room.Col, room.Height, room.Width);
+            const StairsStarts starts =
+                StairsStartsIn(size, room.Row, room.Col, room.Height, room.Width);
             if (!starts.Any()) {
-                throw MirvexError("Room 1 has no cell where the stairs can start.", ErrorNumber::General,
-                                  "PlaceStairs");
+                throw MirvexError("Room 1 has no cell where the stairs can start.",
+                                  ErrorNumber::General, "PlaceStairs");
             }
             row = starts.firstRow;
             column = starts.firstColumn;
@@ -97,8 +99,9 @@ void PlaceStairs(LevelState& state) {
 
 void PlaceRooms(LevelState& state, std::int32_t roomLimit) {
     if (roomLimit < 5 || roomLimit > 32767) {
-        throw MirvexError("A level needs a room limit from 5 to 32767, not " + std::to_string(roomLimit) + ".",
-                          ErrorNumber::InvalidArgument, "PlaceRooms");
+        throw MirvexError(
+            "A level needs a room limit from 5 to 32767, not " + std::to_string(roomLimit) + ".",
+            ErrorNumber::InvalidArgument, "PlaceRooms");
     }
     const std::int32_t size = state.Grid.Size();
     state.RoomCount = static_cast<std::int16_t>(state.DrawWhole(roomLimit - 5) + 5);
@@ -118,7 +121,8 @@ void PlaceRooms(LevelState& state, std::int32_t roomLimit) {
             column = state.DrawWhole(size, 1);
             height = state.DrawWhole(9, 4);
             width = state.DrawWhole(9, 3);
-            if (PlaceRoom(state, row, column, height, width, static_cast<std::int16_t>(number))) break;
+            if (PlaceRoom(state, row, column, height, width, static_cast<std::int16_t>(number)))
+                break;
         }
         MapRoom& room = state.Room(number);
         room.Row = static_cast<std::int16_t>(row);

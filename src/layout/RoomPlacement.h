@@ -29,8 +29,8 @@ void PlaceRooms(LevelState& state, std::int32_t roomLimit);
 // Draws and marks the room when every cell of it is free and inside the grid;
 // otherwise changes nothing and returns false. Room 1 is also refused when none
 // of its cells can start the stairs.
-bool PlaceRoom(LevelState& state, std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
-               std::int16_t number);
+bool PlaceRoom(LevelState& state, std::int32_t row, std::int32_t column, std::int32_t height,
+               std::int32_t width, std::int16_t number);
 
 // Four hall cells along a row, the first a random cell of room 1, drawn with
 // rungs. Called with room 1 as the only room of the level.

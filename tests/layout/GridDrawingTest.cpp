@@ -19,8 +19,8 @@ TEST(GridDrawing, EmptyGridOnBothMaps) {
         MapItem firstAcross, lastAcross, firstDown, lastDown;
     };
     const Case cases[] = {
-        {test::kSmall, 122, Line(6, 6, 6, 366, grey), Line(366, 6, 366, 366, grey), Line(6, 6, 366, 6, grey),
-         Line(6, 366, 366, 366, grey)},
+        {test::kSmall, 122, Line(6, 6, 6, 366, grey), Line(366, 6, 366, 366, grey),
+         Line(6, 6, 366, 6, grey), Line(6, 366, 366, 366, grey)},
         {test::kLarge, 182, Line(-4, -4, -4, 356, grey), Line(356, -4, 356, 356, grey),
          Line(-4, -4, 356, -4, grey), Line(-4, 356, 356, 356, grey)},
     };
@@ -36,7 +36,8 @@ TEST(GridDrawing, EmptyGridOnBothMaps) {
         for (std::int32_t r = 1; r <= n; ++r) {
             for (std::int32_t col = 1; col <= n; ++col) {
                 const MapCell& cell = grid(r, col);
-                ASSERT_TRUE(cell.State == 0 && cell.Kind == 0 && cell.RoomNumber == 0) << r << ", " << col;
+                ASSERT_TRUE(cell.State == 0 && cell.Kind == 0 && cell.RoomNumber == 0)
+                    << r << ", " << col;
             }
         }
         EXPECT_EQ(harness.Random().Used(), 0u);
@@ -53,7 +54,8 @@ TEST(GridDrawing, EmptyGridOnBothMaps) {
         EXPECT_EQ(items[across], c.firstDown);
         EXPECT_EQ(items.back(), c.lastDown);
         for (std::size_t i = 1; i < across; ++i) {
-            EXPECT_EQ(items[i].a - items[i - 1].a, c.geometry.CellSize) << "lines across run top to bottom";
+            EXPECT_EQ(items[i].a - items[i - 1].a, c.geometry.CellSize)
+                << "lines across run top to bottom";
             EXPECT_EQ(items[across + i].b - items[across + i - 1].b, c.geometry.CellSize)
                 << "lines down run left to right";
         }

@@ -25,9 +25,11 @@ struct DrawingCase {
     std::vector<MapItem> expected;
 };
 
-std::vector<MapItem> Rungs(std::int32_t top, std::int32_t bottom, std::int32_t first, std::int32_t count) {
+std::vector<MapItem> Rungs(std::int32_t top, std::int32_t bottom, std::int32_t first,
+                           std::int32_t count) {
     std::vector<MapItem> rungs;
-    for (std::int32_t k = 0; k < count; ++k) rungs.push_back(Line(top, first + 3 * k, bottom, first + 3 * k));
+    for (std::int32_t k = 0; k < count; ++k)
+        rungs.push_back(Line(top, first + 3 * k, bottom, first + 3 * k));
     return rungs;
 }
 
@@ -39,19 +41,33 @@ std::vector<MapItem> Join(std::initializer_list<std::vector<MapItem>> parts) {
 
 TEST(HallDrawing, HallsAndStairsOnBothMaps) {
     const DrawingCase cases[] = {
-        {"small hall", test::kSmall, [](LevelState& s) { DrawHall(s, 10, 20, 3, false, false); },
+        {"small hall",
+         test::kSmall,
+         [](LevelState& s) { DrawHall(s, 10, 20, 3, false, false); },
          {Line(60, 120, 60, 138), Line(66, 120, 66, 138), Offer(10, 20, 1, 3, "Hall")}},
         {"small stairs", test::kSmall, [](LevelState& s) { DrawHall(s, 10, 20, 3, false, true); },
-         Join({{Line(60, 120, 60, 138)}, Rungs(60, 66, 120, 7), {Line(66, 120, 66, 138), Offer(10, 20, 1, 3, "Hall")}})},
-        {"large hall", test::kLarge, [](LevelState& s) { DrawHall(s, 10, 20, 3, false, false); },
+         Join({{Line(60, 120, 60, 138)},
+               Rungs(60, 66, 120, 7),
+               {Line(66, 120, 66, 138), Offer(10, 20, 1, 3, "Hall")}})},
+        {"large hall",
+         test::kLarge,
+         [](LevelState& s) { DrawHall(s, 10, 20, 3, false, false); },
          {Line(32, 72, 32, 84), Line(36, 72, 36, 84), Offer(10, 20, 1, 3, "Hall")}},
         {"large stairs", test::kLarge, [](LevelState& s) { DrawHall(s, 10, 20, 3, false, true); },
-         Join({{Line(32, 72, 32, 84)}, Rungs(32, 36, 72, 5), {Line(36, 72, 36, 84), Offer(10, 20, 1, 3, "Hall")}})},
-        {"small hall down", test::kSmall, [](LevelState& s) { DrawHall(s, 10, 20, 3, true, false); },
+         Join({{Line(32, 72, 32, 84)},
+               Rungs(32, 36, 72, 5),
+               {Line(36, 72, 36, 84), Offer(10, 20, 1, 3, "Hall")}})},
+        {"small hall down",
+         test::kSmall,
+         [](LevelState& s) { DrawHall(s, 10, 20, 3, true, false); },
          {Line(60, 120, 78, 120), Line(60, 126, 78, 126), Offer(10, 20, 3, 1, "Hall")}},
-        {"length 0", test::kSmall, [](LevelState& s) { DrawHall(s, 10, 20, 0, false, false); },
+        {"length 0",
+         test::kSmall,
+         [](LevelState& s) { DrawHall(s, 10, 20, 0, false, false); },
          {Line(60, 120, 60, 120), Line(66, 120, 66, 120), Offer(10, 20, 1, 0, "Hall")}},
-        {"length -1 down", test::kSmall, [](LevelState& s) { DrawHall(s, 10, 20, -1, true, false); },
+        {"length -1 down",
+         test::kSmall,
+         [](LevelState& s) { DrawHall(s, 10, 20, -1, true, false); },
          {Line(60, 120, 54, 120), Line(60, 126, 54, 126), Offer(10, 20, -1, 1, "Hall")}},
     };
     for (const DrawingCase& c : cases) {
@@ -106,25 +122,37 @@ TEST(HallDrawing, RefusesAHallThatWouldLeaveTheGrid) {
 
 TEST(HallDrawing, DoorsOpeningsAndWallPiecesOnBothMaps) {
     const DrawingCase cases[] = {
-        {"small door, left edge", test::kSmall,
+        {"small door, left edge",
+         test::kSmall,
          [](LevelState& s) { DrawDoor(s, 10, 20, true, DoorKind::Door); },
          {Rect(62, 118, 65, 121), Line(60, 120, 66, 120), Offer(10, 20, 1, 1, "Door")}},
-        {"small door, top edge", test::kSmall,
+        {"small door, top edge",
+         test::kSmall,
          [](LevelState& s) { DrawDoor(s, 10, 20, false, DoorKind::Door); },
          {Rect(58, 122, 61, 125), Line(60, 120, 60, 126), Offer(10, 20, 1, 1, "Door")}},
-        {"large door, left edge", test::kLarge,
+        {"large door, left edge",
+         test::kLarge,
          [](LevelState& s) { DrawDoor(s, 10, 20, true, DoorKind::Door); },
          {Rect(33, 71, 35, 73), Line(32, 72, 36, 72), Offer(10, 20, 1, 1, "Door")}},
-        {"large door, top edge", test::kLarge,
+        {"large door, top edge",
+         test::kLarge,
          [](LevelState& s) { DrawDoor(s, 10, 20, false, DoorKind::Door); },
          {Rect(31, 73, 33, 75), Line(32, 72, 32, 76), Offer(10, 20, 1, 1, "Door")}},
-        {"small opening", test::kSmall, [](LevelState& s) { DrawDoor(s, 10, 20, true, DoorKind::Opening); },
+        {"small opening",
+         test::kSmall,
+         [](LevelState& s) { DrawDoor(s, 10, 20, true, DoorKind::Opening); },
          {Line(60, 120, 66, 120, grey)}},
-        {"large opening", test::kLarge, [](LevelState& s) { DrawDoor(s, 10, 20, false, DoorKind::Opening); },
+        {"large opening",
+         test::kLarge,
+         [](LevelState& s) { DrawDoor(s, 10, 20, false, DoorKind::Opening); },
          {Line(32, 72, 32, 76, grey)}},
-        {"small wall piece", test::kSmall, [](LevelState& s) { DrawDoor(s, 10, 20, true, DoorKind::WallPiece); },
+        {"small wall piece",
+         test::kSmall,
+         [](LevelState& s) { DrawDoor(s, 10, 20, true, DoorKind::WallPiece); },
          {Line(60, 120, 66, 120), Offer(10, 20, 1, 1, "Door")}},
-        {"large wall piece", test::kLarge, [](LevelState& s) { DrawDoor(s, 10, 20, false, DoorKind::WallPiece); },
+        {"large wall piece",
+         test::kLarge,
+         [](LevelState& s) { DrawDoor(s, 10, 20, false, DoorKind::WallPiece); },
          {Line(32, 72, 32, 76), Offer(10, 20, 1, 1, "Door")}},
     };
     for (const DrawingCase& c : cases) {

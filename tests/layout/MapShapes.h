@@ -37,9 +37,10 @@ std::ostream& operator<<(std::ostream& out, const MapItem& item);
 
 MapItem Line(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
              std::int32_t color = cRTFFile::kBlack);
-MapItem Rect(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right, std::string text = "",
-             std::int32_t fontSize = 0, bool blank = false);
-MapItem Offer(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width, std::string where);
+MapItem Rect(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
+             std::string text = "", std::int32_t fontSize = 0, bool blank = false);
+MapItem Offer(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
+              std::string where);
 
 // The shapes of a document (and the offers a RecordingTraps wrote into it).
 std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale);
@@ -47,13 +48,13 @@ std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale);
 // Trap placement that places nothing but notes every offer, in the document
 // (as a marker paragraph ReadMap turns into an Offer item) and in a list.
 class RecordingTraps : public TrapPlacement {
-public:
+  public:
     explicit RecordingTraps(cRTFFile* doc = nullptr) : mDoc(doc) {}
     void PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
                    std::string_view where) override;
     std::vector<MapItem> offers;
 
-private:
+  private:
     cRTFFile* mDoc;
     cTextAttributes mAttributes;
 };
@@ -64,7 +65,7 @@ float DrawFor(std::int32_t whole, std::int32_t factor, std::int32_t addend = 0);
 // One level's layout state over a real document in a temporary folder, drawn
 // at scale 1, with scripted draws and recorded trap offers.
 class LayoutHarness {
-public:
+  public:
     LayoutHarness(const MapGeometry& geometry, std::vector<float> draws);
     LevelState& State() { return *mState; }
     ScriptedRandomSource& Random() { return mRandom; }
@@ -78,7 +79,7 @@ public:
     // Marks one cell as a hall cell outside every room.
     void AddHallCell(std::int32_t row, std::int32_t column);
 
-private:
+  private:
     TempDir mDir;
     ScriptedRandomSource mRandom;
     cRTFFile mDoc;
