@@ -34,11 +34,13 @@ cTextAttributes& Generator::Attr(std::int32_t points, bool center, bool bold) {
 void Generator::Generate(const GenerationOptions& options, const std::string& outputPath) {
     ValidateOptions(options);
     mOptions = options;
+    mLayout.reset();  // it draws into the document that is about to be replaced
     mDoc = std::make_unique<cRTFFile>();
     mDoc->InitClass(outputPath);
 
     WriteTitleBlock();
     mGeometry = MapGeometry::ForMaxRooms(MaxRoomsValue(mOptions));
+    mLayout = std::make_unique<LevelLayout>(*mDoc, mRandom, mTrapPlacement, mGeometry);
     mDoc->SetDrawScale(28);
     const std::int32_t levels = LevelCount(mOptions);
     for (std::int32_t level = 1; level <= levels; ++level) {
@@ -77,6 +79,9 @@ void Generator::GenerateLevel(std::int16_t level) {
     mCurrentLevel = level;
     mDoc->InsertText("Level " + std::to_string(level), &Attr(12, false, true));
     mDoc->InsertParagraph();
+    mLayout->ResetGrid();
+    mLayout->PlaceRooms(RoomLimit(mOptions));
+    mLayout->ConnectRooms();
     mDoc->InsertText("Traps", &mAttr);
     RunContinuing([&] {
         Attr(8, false, false);
@@ -86,6 +91,7 @@ void Generator::GenerateLevel(std::int16_t level) {
     RunContinuing([&] {
         if (!mOptions.AdventurersGrid) return;
         mDoc->InsertText("Level " + std::to_string(level), &Attr(12, false, true));
+        mLayout->ResetGrid();  // the players' blank copy of the grid
         mDoc->InsertPageBreak();
     });
     RunContinuing([&] {

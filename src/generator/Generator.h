@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "appendices/NoTrapPlacement.h"
 #include "base/RandomSource.h"
 #include "generator/GenerationOptions.h"
+#include "layout/LevelLayout.h"
 #include "layout/MapGeometry.h"
 #include "rtf/cRTFFile.h"
 #include "rtf/cTextAttributes.h"
@@ -27,6 +29,11 @@ public:
     // Bytes of the last document written.
     std::uint64_t LastDocumentBytes() const { return mLastDocumentBytes; }
 
+    // The layout of the last level generated: its rooms stay readable after the
+    // document is written (its cells only without the players' grid, which
+    // empties them). Null before the first document.
+    const LevelLayout* Layout() const { return mLayout.get(); }
+
 private:
     void WriteTitleBlock();
     void GenerateLevel(std::int16_t level);
@@ -42,6 +49,10 @@ private:
     cTextAttributes mAttr;
     std::int32_t mCurrentLevel = 0;
     MapGeometry mGeometry;
+    // Until traps are placed, the layout's offers go to a placer that places none.
+    NoTrapPlacement mTrapPlacement;
+    // Made per document, after the geometry: it draws into mDoc.
+    std::unique_ptr<LevelLayout> mLayout;
     std::uint64_t mLastDocumentBytes = 0;
 };
 

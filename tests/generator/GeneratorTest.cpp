@@ -7,6 +7,7 @@
 #include "base/RandomSource.h"
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
+#include "layout/MapShapes.h"
 #include "support/TestFiles.h"
 
 namespace mirvex {
@@ -129,6 +130,100 @@ TEST_F(GeneratorTest, SameSeedSameBytes) {
     a.Generate(options, dir.File("a.rtf"));
     b.Generate(options, dir.File("b.rtf"));
     EXPECT_EQ(test::ReadFile(dir.File("a.rtf")), test::ReadFile(dir.File("b.rtf")));
+}
+
+// Each level's map lies between its heading and its "Traps" heading: the grid
+// first, then room 1, its stairs, and the other rooms in number order; the
+// players' page holds the same grid and nothing else.
+TEST_F(GeneratorTest, EveryLevelDrawsItsMapAndThePlayersGridItsEmptyCopy) {
+    using test::MapItem;
+    struct Case {
+        const char* maxRooms;
+        std::size_t gridLines;
+        std::int32_t fontSize;
+        std::size_t rungs;
+        MapItem firstLine;
+    };
+    const Case cases[] = {
+        {"30", 122, 16, 7, test::Line(6, 6, 6, 366, cRTFFile::kLightGrey)},
+        {"31", 182, 10, 5, test::Line(-4, -4, -4, 356, cRTFFile::kLightGrey)},
+    };
+    for (const Case& c : cases) {
+        GenerationOptions options;
+        options.Levels = "2";
+        options.MaxRooms = c.maxRooms;
+        Generator generator(random);
+        generator.Generate(options, dir.File("maps.rtf"));
+        const std::vector<std::string> lines =
+            test::SplitLines(test::ReadFile(dir.File("maps.rtf")));
+        const auto fragment = [&](std::size_t from, std::size_t to) {
+            std::string text;
+            for (std::size_t i = from; i < to; ++i) text += lines[i] + "\r\n";
+            return test::ReadMap(text, 28);
+        };
+        const auto next = [&](std::size_t from, const std::string& line) {
+            return static_cast<std::size_t>(
+                std::find(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line) -
+                lines.begin());
+        };
+        std::size_t at = 0;
+        for (int level = 1; level <= 2; ++level) {
+            const std::string heading = "{\\b\\fs24 Level " + std::to_string(level) + " \\par }";
+            const std::size_t mapStart = next(at, heading);
+            const std::size_t traps = next(mapStart, "{\\b\\fs24 Traps \\par }");
+            const std::size_t gridHeading = next(traps, heading);
+            const std::size_t gridEnd = next(gridHeading, "{\\page \\par }");
+            ASSERT_LT(gridEnd, lines.size()) << c.maxRooms << " level " << level;
+            at = gridEnd;
+
+            const std::vector<MapItem> map = fragment(mapStart, traps);
+            const std::vector<MapItem> players = fragment(gridHeading, gridEnd);
+            ASSERT_EQ(players.size(), c.gridLines);
+            ASSERT_GT(map.size(), c.gridLines + 1 + c.rungs + 2);
+            EXPECT_EQ(players.front(), c.firstLine);
+            EXPECT_TRUE(std::equal(players.begin(), players.end(), map.begin())) << "the same grid";
+
+            const MapItem& roomOne = map[c.gridLines];
+            EXPECT_EQ(roomOne.type, MapItem::Type::Rectangle);
+            EXPECT_EQ(roomOne.text, " 1");
+            EXPECT_EQ(roomOne.fontSize, c.fontSize);
+            for (std::size_t k = 1; k <= c.rungs + 2; ++k) {
+                const MapItem& stairs = map[c.gridLines + k];
+                EXPECT_EQ(stairs.type, MapItem::Type::Line);
+                EXPECT_EQ(stairs.color, cRTFFile::kBlack);
+            }
+            std::vector<std::string> numbers;
+            for (const MapItem& item : map) {
+                if (item.type == MapItem::Type::Rectangle && !item.text.empty())
+                    numbers.push_back(item.text);
+            }
+            ASSERT_GE(numbers.size(), 5u);
+            ASSERT_LE(numbers.size(), static_cast<std::size_t>(RoomLimit(options)));
+            for (std::size_t n = 0; n < numbers.size(); ++n)
+                EXPECT_EQ(numbers[n], " " + std::to_string(n + 1));
+            if (level == 2) {
+                ASSERT_NE(generator.Layout(), nullptr);
+                EXPECT_EQ(static_cast<std::size_t>(generator.Layout()->RoomCount()),
+                          numbers.size());
+            }
+        }
+    }
+}
+
+TEST_F(GeneratorTest, TheLargestRoomLimitFinishesEveryLevel) {
+    GenerationOptions options;
+    options.Levels = "4";
+    options.MaxRooms = "250";
+    options.AdventurersGrid = false;
+    Generator generator(random);
+    generator.Generate(options, dir.File("crowded.rtf"));
+    const std::string rtf = test::ReadFile(dir.File("crowded.rtf"));
+    EXPECT_TRUE(test::BracesBalanced(rtf));
+    const LevelLayout* layout = generator.Layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_GE(layout->RoomCount(), 5);
+    EXPECT_LE(layout->RoomCount(), 249);
+    EXPECT_GE(test::LineShapeCount(rtf), 4u * 182u) << "a grid on every level";
 }
 
 }  // namespace

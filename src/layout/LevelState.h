@@ -1,0 +1,47 @@
+// The working state of one level's layout, shared by the operations of room
+// placement, hall drawing and room connection: where they draw (the document),
+// where they draw from (the random source), whom they offer places for traps,
+// the map geometry of the document, and what the level holds so far.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "appendices/TrapPlacement.h"
+#include "base/RandomSource.h"
+#include "layout/LevelGrid.h"
+#include "layout/MapGeometry.h"
+#include "layout/MapRoom.h"
+#include "rtf/cRTFFile.h"
+
+namespace mirvex {
+
+struct LevelState {
+    LevelState(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+               const MapGeometry& geometry);
+
+    cRTFFile& Doc;
+    RandomSource& Random;
+    TrapPlacement& Traps;
+    const MapGeometry Geometry;
+
+    LevelGrid Grid;
+    std::int16_t RoomCount = 0;
+    std::vector<MapRoom> LevelRooms;  // room n is LevelRooms[n - 1]
+
+    // Room n, 1 to RoomCount; raises a MirvexError for any other number.
+    MapRoom& Room(std::int32_t number);
+    const MapRoom& Room(std::int32_t number) const;
+
+    // Int(r * factor + addend) for a fresh draw r, the product and the sum taken
+    // in single precision: which whole number a draw near a boundary lands on
+    // depends on that.
+    std::int32_t DrawWhole(std::int32_t factor, std::int32_t addend = 0) {
+        const float product = Random.Next() * static_cast<float>(factor);
+        const float sum = product + static_cast<float>(addend);
+        return static_cast<std::int32_t>(std::floor(sum));
+    }
+};
+
+}  // namespace mirvex
