@@ -9,8 +9,22 @@
 
 #include "base/RandomSource.h"
 #include "generator/Generator.h"
+#include "refdata/Database.h"
+#include "refdata/GenerationQueries.h"
+#include "refdata/ReferenceData.h"
 
 namespace {
+
+struct Shipped {
+    mirvex::Database Connection{MIRVEX_DATABASE_PATH};
+    mirvex::ReferenceData Data = mirvex::ReferenceData::Load(Connection);
+    mirvex::DatabaseQueries Queries{Connection};
+};
+
+Shipped& Reference() {
+    static Shipped shipped;
+    return shipped;
+}
 
 std::string BenchPath(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();
@@ -21,7 +35,7 @@ void BM_Document(benchmark::State& state) {
     options.Levels = "10";
     options.MaxRooms = state.range(0) == 0 ? "30" : "60";
     mirvex::SeededRandomSource random(1);
-    mirvex::Generator generator(random);
+    mirvex::Generator generator(random, Reference().Data, Reference().Queries);
     const std::string path = BenchPath("mirvex-bench.rtf");
     std::uint64_t bytes = 0;
     for (auto _ : state) {
@@ -41,7 +55,7 @@ void BM_Floor(benchmark::State& state) {
     options.Levels = "10";
     options.MaxRooms = state.range(0) == 0 ? "30" : "60";
     mirvex::SeededRandomSource random(1);
-    mirvex::Generator generator(random);
+    mirvex::Generator generator(random, Reference().Data, Reference().Queries);
     const std::string path = BenchPath("mirvex-floor.rtf");
     generator.Generate(options, path);
     const std::uint64_t target = generator.LastDocumentBytes();

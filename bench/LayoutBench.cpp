@@ -9,11 +9,18 @@
 #include <filesystem>
 #include <string>
 
-#include "appendices/NoTrapPlacement.h"
+#include "appendices/TrapPlacement.h"
 #include "base/RandomSource.h"
 #include "layout/LevelLayout.h"
 
 namespace {
+
+// The layout alone: its offers to trap placement place nothing.
+class NoTraps : public mirvex::TrapPlacement {
+public:
+    void PlaceTrap(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string_view) override {}
+};
+
 
 void BM_LevelLayout(benchmark::State& state) {
     const auto limit = static_cast<std::int32_t>(state.range(0));
@@ -21,7 +28,7 @@ void BM_LevelLayout(benchmark::State& state) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "mirvex-layout-bench.rtf").string();
     mirvex::SeededRandomSource random(1);
-    mirvex::NoTrapPlacement traps;
+    NoTraps traps;
     double rooms = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -23,7 +23,7 @@ std::string_view DropFirstCharacter(std::string_view utf8) {
     return utf8.substr(i);
 }
 
-std::string FirstCharacters(std::string_view utf8, std::size_t count) {
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
     std::size_t i = 0;
     std::size_t seen = 0;
     while (i < utf8.size()) {
@@ -33,7 +33,7 @@ std::string FirstCharacters(std::string_view utf8, std::size_t count) {
         }
         ++i;
     }
-    return std::string(utf8.substr(0, i));
+    return utf8.substr(0, i);
 }
 
 }  // namespace mirvex

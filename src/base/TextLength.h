@@ -11,7 +11,7 @@ namespace mirvex {
 std::size_t CharacterCount(std::string_view utf8);
 // The text without its first character (one whole UTF-8 sequence).
 std::string_view DropFirstCharacter(std::string_view utf8);
-// The first count characters of the text.
-std::string FirstCharacters(std::string_view utf8, std::size_t count);
+// The first count characters, never cutting a character in half.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count);
 
 }  // namespace mirvex

@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "appendices/MonsterAppendix.h"
+#include "appendices/Quillbook.h"
+#include "appendices/TrapWriting.h"
 #include "base/Error.h"
+#include "contents/RoomKey.h"
 #include "generator/OptionReading.h"
 #include "rtf/RtfEscape.h"
 
@@ -24,7 +28,8 @@ void RunContinuing(const std::function<void()>& step) {
 
 }  // namespace
 
-Generator::Generator(RandomSource& random) : mRandom(random) {}
+Generator::Generator(RandomSource& random, const ReferenceData& data, GenerationQueries& queries)
+    : mRandom(random), mData(data), mQueries(queries), mRoomTypes(data.RoomTypes) {}
 
 cTextAttributes& Generator::Attr(std::int32_t points, bool center, bool bold) {
     mAttr.Set(points, center, bold, false);
@@ -34,22 +39,25 @@ cTextAttributes& Generator::Attr(std::int32_t points, bool center, bool bold) {
 void Generator::Generate(const GenerationOptions& options, const std::string& outputPath) {
     ValidateOptions(options);
     mOptions = options;
-    mLayout.reset();  // it draws into the document that is about to be replaced
+    mLayout.reset();  // they draw into the document that is about to be replaced
+    mTraps.reset();
     mDoc = std::make_unique<cRTFFile>();
     mDoc->InitClass(outputPath);
 
     WriteTitleBlock();
     mGeometry = MapGeometry::ForMaxRooms(MaxRoomsValue(mOptions));
-    mLayout = std::make_unique<LevelLayout>(*mDoc, mRandom, mTrapPlacement, mGeometry);
+    mTraps = std::make_unique<TrapPlacer>(*mDoc, mRandom, mData.TrapDefs, mGeometry.CellSize, mGeometry.MapOffset,
+                                          mGeometry.MapFontSize);
+    mLayout = std::make_unique<LevelLayout>(*mDoc, mRandom, *mTraps, mGeometry);
     mDoc->SetDrawScale(28);
     const std::int32_t levels = LevelCount(mOptions);
     for (std::int32_t level = 1; level <= levels; ++level) {
         GenerateLevel(static_cast<std::int16_t>(level));
         mDoc->InsertPageBreak();
     }
-    WriteMonsterAppendix();
+    WriteMonsterAppendix(*mDoc, mAttr, mQueries, mOptions.Monsters);
     mDoc->InsertPageBreak();
-    WriteTrapAppendix();
+    WriteTrapAppendix(*mDoc, mAttr, mTraps->DocumentTraps(), mData.TrapDefs);
     mDoc->CloseFile();
     mLastDocumentBytes = mDoc->BytesWritten();
 }
@@ -77,16 +85,14 @@ void Generator::WriteTitleBlock() {
 
 void Generator::GenerateLevel(std::int16_t level) {
     mCurrentLevel = level;
+    mTraps->ResetLevel();
     mDoc->InsertText("Level " + std::to_string(level), &Attr(12, false, true));
     mDoc->InsertParagraph();
     mLayout->ResetGrid();
     mLayout->PlaceRooms(RoomLimit(mOptions));
     mLayout->ConnectRooms();
     mDoc->InsertText("Traps", &mAttr);
-    RunContinuing([&] {
-        Attr(8, false, false);
-        WriteTrapList();
-    });
+    RunContinuing([&] { WriteTrapList(*mDoc, Attr(8, false, false), mTraps->LevelTraps(), mData.TrapDefs); });
     RunContinuing([&] { mDoc->InsertPageBreak(); });
     RunContinuing([&] {
         if (!mOptions.AdventurersGrid) return;
@@ -98,12 +104,12 @@ void Generator::GenerateLevel(std::int16_t level) {
         mDoc->InsertParagraph();
         mDoc->InsertParagraph();
     });
+    RunContinuing([&] {
+        RoomContext room{*mDoc,     mAttr,      mRandom, mData, mQueries, mOptions.Monsters,
+                         mOptions.EveryRoomEncounter, level, false};
+        WriteRoomKey(room, mRoomTypes, mHoard, level, mLayout->RoomCount());
+    });
+    RunContinuing([&] { WriteQuillbook(*mDoc, mAttr, mRandom, mData.QuillbookEntries); });
 }
-
-void Generator::WriteTrapList() {}
-
-void Generator::WriteMonsterAppendix() { mDoc->InsertText("Appendix 1: Monsters", &Attr(14, false, true)); }
-
-void Generator::WriteTrapAppendix() { mDoc->InsertText("Appendix 2: Traps", &Attr(14, false, true)); }
 
 }  // namespace mirvex

@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "appendices/NoTrapPlacement.h"
+#include "appendices/TrapPlacer.h"
 #include "base/RandomSource.h"
+#include "contents/RoomTypePicker.h"
+#include "contents/Treasure.h"
 #include "generator/GenerationOptions.h"
 #include "layout/LevelLayout.h"
 #include "layout/MapGeometry.h"
+#include "refdata/GenerationQueries.h"
+#include "refdata/ReferenceData.h"
 #include "rtf/cRTFFile.h"
 #include "rtf/cTextAttributes.h"
 
@@ -19,7 +23,8 @@ namespace mirvex {
 
 class Generator {
 public:
-    explicit Generator(RandomSource& random);
+    // The reference data and its statements serve every document of the run.
+    Generator(RandomSource& random, const ReferenceData& data, GenerationQueries& queries);
 
     // Writes the whole document to outputPath. Bad answers and unwritable paths
     // raise a MirvexError before anything is created; a failure later leaves any
@@ -37,21 +42,22 @@ public:
 private:
     void WriteTitleBlock();
     void GenerateLevel(std::int16_t level);
-    void WriteTrapList();
-    void WriteMonsterAppendix();
-    void WriteTrapAppendix();
     // Sets the shared attributes; a value not named is false.
     cTextAttributes& Attr(std::int32_t points, bool center, bool bold);
 
     RandomSource& mRandom;
+    const ReferenceData& mData;
+    GenerationQueries& mQueries;
+    // Kept for the whole run: the room-type counts and the hoard rows.
+    RoomTypePicker mRoomTypes;
+    HoardState mHoard;
     GenerationOptions mOptions;
     std::unique_ptr<cRTFFile> mDoc;
     cTextAttributes mAttr;
     std::int32_t mCurrentLevel = 0;
     MapGeometry mGeometry;
-    // Until traps are placed, the layout's offers go to a placer that places none.
-    NoTrapPlacement mTrapPlacement;
-    // Made per document, after the geometry: it draws into mDoc.
+    // Made per document, after the geometry: they draw into mDoc.
+    std::unique_ptr<TrapPlacer> mTraps;
     std::unique_ptr<LevelLayout> mLayout;
     std::uint64_t mLastDocumentBytes = 0;
 };

@@ -252,24 +252,6 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::size_t CharacterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        NextCodePoint(utf8, i);
-        ++count;
-    }
-    return count;
-}
-
-std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t taken = 0; taken < count && i < utf8.size(); ++taken) {
-        NextCodePoint(utf8, i);
-    }
-    return utf8.substr(0, i);
-}
-
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }

@@ -10,6 +10,8 @@
 // written back it keeps the encoding it was read in.
 #pragma once
 
+#include "base/TextLength.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -47,11 +49,6 @@ bool SameName(std::string_view a, std::string_view b);
 
 // Blanks here are spaces and tabs (and the rarer vertical tab and form feed).
 std::string_view TrimBlanks(std::string_view text);
-
-// Characters (code points) of UTF-8 text; an invalid byte counts as one.
-std::size_t CharacterCount(std::string_view utf8);
-// The first `count` characters, never cutting a character in half.
-std::string_view FirstCharacters(std::string_view utf8, std::size_t count);
 
 bool HasLineBreak(std::string_view text);
 

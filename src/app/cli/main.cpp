@@ -21,6 +21,7 @@
 #include "refdata/Database.h"
 #include "refdata/DatabaseLocation.h"
 #include "refdata/MonsterSelection.h"
+#include "refdata/GenerationQueries.h"
 #include "refdata/ReferenceData.h"
 
 namespace {
@@ -157,7 +158,8 @@ int Run(int argc, char** argv) {
 
     const std::uint64_t usedSeed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
     mirvex::SeededRandomSource random(usedSeed);
-    mirvex::Generator generator(random);
+    mirvex::DatabaseQueries queries(referenceDatabase);
+    mirvex::Generator generator(random, referenceData, queries);
     generator.Generate(options, output);
     std::cout << "Wrote " << output << ": " << mirvex::LevelCount(options) << " level(s), seed "
               << usedSeed << "\n";
