@@ -12,12 +12,9 @@
 
 namespace mirvex {
 
-namespace {
-
-std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
-                                     QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.Title);
-    dialog.setAcceptMode(mode);
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool forSaving) {
+    dialog.setWindowTitle(request.Title);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Neither dialog requires the file to exist nor asks before replacing one:
     // the profile dialog serves opening and saving alike.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -27,12 +24,23 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
     if (request.ProposedPath.isEmpty()) {
-        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        // Nothing remembered yet: start where documents belong, else at home.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
     } else {
         const QFileInfo proposed(request.ProposedPath);
         dialog.setDirectory(proposed.absoluteDir());
         dialog.selectFile(proposed.fileName());
     }
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     bool forSaving) {
+    QFileDialog dialog(parent);
+    ConfigureFileDialog(dialog, request, forSaving);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
@@ -42,11 +50,11 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
 }  // namespace
 
 std::optional<QString> Prompts::AskOpenPath(QWidget* parent, const FileDialogRequest& request) {
-    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+    return RunFileDialog(parent, request, false);
 }
 
 std::optional<QString> Prompts::AskSavePath(QWidget* parent, const FileDialogRequest& request) {
-    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+    return RunFileDialog(parent, request, true);
 }
 
 void Prompts::ShowMessage(QWidget* parent, const QString& title, const QString& text,

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace mirvex {
@@ -38,6 +39,11 @@ class Prompts {
     // Shows the window modally and returns when it closes.
     virtual void RunModal(QDialog& dialog);
 };
+
+// Sets a file dialog up as the program's dialogs are: title, filter, default
+// extension, proposed name and the folder it names; no question before a file
+// is replaced, and the file need not exist.
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool forSaving);
 
 // "Mirvex (*.rtf)|*.rtf|All Files (*.*)|*.*" becomes "Mirvex (*.rtf);;All Files (*.*)":
 // Qt reads the patterns from the parentheses of each description, so a
