@@ -8,8 +8,13 @@ packages=(
     # build
     cmake g++ make pkg-config
     libsqlite3-dev sqlite3 libcli11-dev
-    # tests and benchmarks
+    # the desktop wizard: Qt 6 Widgets and its X11 platform plugin, and the face
+    # its layout is measured in
+    qt6-base-dev qt6-qpa-plugins fonts-liberation2
+    # tests and benchmarks; the window tests and screenshots run under a
+    # virtual X server
     libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth
     # a real reader for the documents we write
     libreoffice-writer-nogui unzip
 )

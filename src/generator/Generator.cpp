@@ -36,7 +36,8 @@ cTextAttributes& Generator::Attr(std::int32_t points, bool center, bool bold) {
     return mAttr;
 }
 
-void Generator::Generate(const GenerationOptions& options, const std::string& outputPath) {
+void Generator::Generate(const GenerationOptions& options, const std::string& outputPath,
+                         const std::function<void()>& levelsWritten) {
     ValidateOptions(options);
     mOptions = options;
     mLayout.reset();  // they draw into the document that is about to be replaced
@@ -55,6 +56,7 @@ void Generator::Generate(const GenerationOptions& options, const std::string& ou
         GenerateLevel(static_cast<std::int16_t>(level));
         mDoc->InsertPageBreak();
     }
+    if (levelsWritten) levelsWritten();
     WriteMonsterAppendix(*mDoc, mAttr, mQueries, mOptions.Monsters);
     mDoc->InsertPageBreak();
     WriteTrapAppendix(*mDoc, mAttr, mTraps->DocumentTraps(), mData.TrapDefs);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,10 @@ public:
     // Writes the whole document to outputPath. Bad answers and unwritable paths
     // raise a MirvexError before anything is created; a failure later leaves any
     // earlier file at outputPath as it was.
-    void Generate(const GenerationOptions& options, const std::string& outputPath);
+    // levelsWritten, when given, is called after the last level, before the
+    // appendices: a window ends its busy pointer there.
+    void Generate(const GenerationOptions& options, const std::string& outputPath,
+                  const std::function<void()>& levelsWritten = {});
 
     // Bytes of the last document written.
     std::uint64_t LastDocumentBytes() const { return mLastDocumentBytes; }

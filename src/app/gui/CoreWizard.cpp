@@ -1,0 +1,65 @@
+#include "app/gui/CoreWizard.h"
+
+#include "base/Error.h"
+#include "refdata/MonsterSelection.h"
+#include "settings/DungeonProfile.h"
+#include "settings/RememberedPaths.h"
+
+namespace mirvex {
+
+CoreWizard::CoreWizard(std::string databasePath) : mDatabasePath(std::move(databasePath)) {}
+
+const Database& CoreWizard::Connection() const {
+    if (!mDatabase) throw MirvexError("The reference database is not open: start-up has not run.");
+    return *mDatabase;
+}
+
+WizardLists CoreWizard::LoadReferenceData(RandomSource& random, const std::function<void()>& betweenReads) {
+    mDatabase = std::make_unique<Database>(mDatabasePath);
+    mData = ReferenceData::Load(*mDatabase, betweenReads);
+    mQueries = std::make_unique<DatabaseQueries>(*mDatabase);
+    mGenerator = std::make_unique<Generator>(random, mData, *mQueries);
+    return WizardLists{mData.Terrains, mData.Climates};
+}
+
+void CoreWizard::OpenSettings() { mSettings = mirvex::OpenSettings(); }
+
+std::string CoreWizard::RememberedPath(const std::string& key) {
+    if (!mSettings) return {};
+    return mSettings->Value(key);
+}
+
+void CoreWizard::RememberPath(const std::string& key, const std::string& path) {
+    if (mSettings) mSettings->SetValue(key, path);
+}
+
+std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
+    return SelectMonsterCandidates(
+        Connection(), MonsterFilter{query.Terrain, query.Climate, query.Subterranean, query.FromLevelText,
+                                    query.ToLevelText});
+}
+
+void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
+                          const std::function<void()>& levelsWritten) {
+    if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
+    mGenerator->Generate(options, outputPath, levelsWritten);
+}
+
+WizardProfile CoreWizard::LoadProfile(const std::string& path) {
+    ProfileAnswers answers;
+    const ProfileLoadResult result = mirvex::LoadProfile(path, answers);
+    WizardProfile profile{answers.DMName,       answers.Adventure, answers.Dungeon, answers.Levels,
+                          answers.MonToLevel,   answers.MonFromLevel, answers.Terrain, answers.Climate,
+                          std::nullopt,         answers.Monsters};
+    if (result.end != ProfileLoadEnd::NoCheckState) profile.ChkSub = answers.Subterranean ? 1 : 0;
+    return profile;
+}
+
+void CoreWizard::SaveProfile(const std::string& path, const WizardProfile& profile) {
+    ProfileAnswers answers{profile.DMName,      profile.Adventure, profile.Dungeon, profile.Levels,
+                           profile.MonToLevel,  profile.MonFromLevel, profile.Terrain, profile.Climate,
+                           profile.ChkSub.value_or(0) == 1, profile.Monsters};
+    mirvex::SaveProfile(path, answers);
+}
+
+}  // namespace mirvex

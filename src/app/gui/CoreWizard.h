@@ -1,0 +1,50 @@
+// The wizard's door to the core in the program: the run's one database
+// connection and start-up caches, the Generator that lives as long as the run,
+// the monster selection, the profiles and the per-user remembered paths.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "generator/Generator.h"
+#include "refdata/Database.h"
+#include "refdata/GenerationQueries.h"
+#include "refdata/ReferenceData.h"
+#include "settings/RegIni.h"
+#include "ui/WizardCore.h"
+
+namespace mirvex {
+
+class CoreWizard : public WizardCore {
+  public:
+    explicit CoreWizard(std::string databasePath);
+
+    WizardLists LoadReferenceData(RandomSource& random,
+                                  const std::function<void()>& betweenReads) override;
+    std::string DatabasePath() const override { return mDatabasePath; }
+
+    void OpenSettings() override;
+    std::string RememberedPath(const std::string& key) override;
+    void RememberPath(const std::string& key, const std::string& path) override;
+
+    std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
+
+    void Generate(const GenerationOptions& options, const std::string& outputPath,
+                  const std::function<void()>& levelsWritten) override;
+
+    WizardProfile LoadProfile(const std::string& path) override;
+    void SaveProfile(const std::string& path, const WizardProfile& profile) override;
+
+  private:
+    const Database& Connection() const;
+
+    std::string mDatabasePath;
+    std::unique_ptr<Database> mDatabase;
+    ReferenceData mData;
+    std::unique_ptr<DatabaseQueries> mQueries;
+    std::unique_ptr<Generator> mGenerator;
+    std::optional<RegIni> mSettings;
+};
+
+}  // namespace mirvex

@@ -1,0 +1,98 @@
+// mirvex: the desktop wizard. Runs the start-up sequence of the main window and
+// then the window's event loop; a failed start-up has already told the person
+// why, and ends the program with status 1.
+//
+// With MIRVEX_SCREENSHOT_DIR set, the program saves a picture of each wizard
+// page, the help window and the About box into that folder and ends: the
+// screenshots script uses it to show the windows without a desktop.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/gui/CoreWizard.h"
+#include "ui/Artwork.h"
+#include "ui/Prompts.h"
+#include "ui/frmMirvex.h"
+#include "ui/frmSimpleHelp.h"
+#include "ui/frmSplash.h"
+
+namespace {
+
+bool SavePicture(QWidget& widget, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (widget.grab().save(path, "PNG")) return true;
+    std::fprintf(stderr, "mirvex: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// Shows a window without blocking where the program would show it modally.
+class ScreenshotPrompts : public mirvex::Prompts {
+  public:
+    void RunModal(QDialog& dialog) override { dialog.show(); }
+};
+
+int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const QDir& folder) {
+    bool ok = SavePicture(window, folder, QStringLiteral("page1.png"));
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    next->click();
+    ok = SavePicture(window, folder, QStringLiteral("page2.png")) && ok;
+    next->click();
+    ok = SavePicture(window, folder, QStringLiteral("page3.png")) && ok;
+
+    mirvex::frmSimpleHelp help(&window);
+    help.show();
+    ok = SavePicture(help, folder, QStringLiteral("help.png")) && ok;
+
+    // The splash as it stands after its second tick, and the About box with its
+    // credits label shown.
+    mirvex::frmSplash splash(prompts);
+    splash.ShowSplash();
+    splash.Timer1_Timer();
+    splash.Timer1_Timer();
+    splash.Timer1_Timer();
+    ok = SavePicture(splash, folder, QStringLiteral("splash.png")) && ok;
+    ScreenshotPrompts modeless;
+    mirvex::frmSplash about(modeless);
+    about.About();
+    about.Timer1_Timer();
+    about.Timer1_Timer();
+    about.Timer1_Timer();
+    ok = SavePicture(about, folder, QStringLiteral("about.png")) && ok;
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mirvex"));
+    QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirvex"));
+    QApplication::setWindowIcon(mirvex::WindowIcon());
+
+    mirvex::CoreWizard core(QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("Mirvex.mdb"))
+                                .toStdString());
+    mirvex::Prompts prompts;
+    mirvex::frmMirvex window(core, prompts);
+    if (!window.Form_Load()) return 1;
+    window.show();
+
+    const QByteArray screenshotFolder = qgetenv("MIRVEX_SCREENSHOT_DIR");
+    if (!screenshotFolder.isEmpty()) {
+        const QDir folder(QString::fromLocal8Bit(screenshotFolder));
+        if (!folder.exists() && !QDir().mkpath(folder.path())) {
+            std::fprintf(stderr, "mirvex: cannot make the folder %s\n",
+                         screenshotFolder.constData());
+            return 1;
+        }
+        QTimer::singleShot(300, &window, [&window, &prompts, folder] {
+            QCoreApplication::exit(SaveScreenshots(window, prompts, folder));
+        });
+    }
+    return app.exec();
+}

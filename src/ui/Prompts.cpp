@@ -1,0 +1,92 @@
+// The real dialogs behind Prompts: Qt's file dialog set up as the program's
+// dialogs always were, and plain message boxes with an OK button.
+#include "ui/Prompts.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace mirvex {
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool forSaving) {
+    dialog.setWindowTitle(request.Title);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Neither dialog requires the file to exist nor asks before replacing one:
+    // the profile dialog serves opening and saving alike.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(QtFileFilter(request.Filter).split(QStringLiteral(";;")));
+    QString suffix = request.DefaultExtension;
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (request.ProposedPath.isEmpty()) {
+        // Nothing remembered yet: start where documents belong, else at home.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
+    } else {
+        const QFileInfo proposed(request.ProposedPath);
+        dialog.setDirectory(proposed.absoluteDir());
+        dialog.selectFile(proposed.fileName());
+    }
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     bool forSaving) {
+    QFileDialog dialog(parent);
+    ConfigureFileDialog(dialog, request, forSaving);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(files.front());
+}
+
+}  // namespace
+
+std::optional<QString> Prompts::AskOpenPath(QWidget* parent, const FileDialogRequest& request) {
+    return RunFileDialog(parent, request, false);
+}
+
+std::optional<QString> Prompts::AskSavePath(QWidget* parent, const FileDialogRequest& request) {
+    return RunFileDialog(parent, request, true);
+}
+
+void Prompts::ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                          MessageKind kind) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
+    if (kind == MessageKind::Critical) icon = QMessageBox::Critical;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Prompts::RunModal(QDialog& dialog) {
+    dialog.exec();
+}
+
+QString QtFileFilter(const QString& pairs) {
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        // Several patterns are separated by semicolons in the program's form and
+        // by blanks in Qt's.
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString qtPatterns = QLatin1Char('(') + pattern + QLatin1Char(')');
+        if (description.endsWith(qtPatterns)) {
+            filters << description;
+        } else {
+            filters << description + QLatin1Char(' ') + qtPatterns;
+        }
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace mirvex

@@ -1,0 +1,53 @@
+// Everything the windows ask of the person through a modal box: the file
+// dialogs, the message boxes and showing a window modally. Windows call these
+// instead of the Qt dialogs directly, so tests can answer them without a real
+// dialog ever blocking; the program uses Prompts as it stands.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QFileDialog;
+class QWidget;
+
+namespace mirvex {
+
+// What a file dialog is set up with. The filter keeps the program's own form,
+// pairs of description and pattern separated by vertical bars.
+struct FileDialogRequest {
+    QString Title;
+    QString Filter;
+    QString DefaultExtension;  // with or without the leading dot
+    QString ProposedPath;      // proposed file name, and the folder to start in
+};
+
+enum class MessageKind { Information, Warning, Critical };
+
+class Prompts {
+  public:
+    virtual ~Prompts() = default;
+
+    // The chosen path, or nothing when the person cancels.
+    virtual std::optional<QString> AskOpenPath(QWidget* parent, const FileDialogRequest& request);
+    virtual std::optional<QString> AskSavePath(QWidget* parent, const FileDialogRequest& request);
+
+    // A modal message with only an OK button.
+    virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                             MessageKind kind);
+
+    // Shows the window modally and returns when it closes.
+    virtual void RunModal(QDialog& dialog);
+};
+
+// Sets a file dialog up as the program's dialogs are: title, filter, default
+// extension, proposed name and the folder it names; no question before a file
+// is replaced, and the file need not exist.
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool forSaving);
+
+// "Mirvex (*.rtf)|*.rtf|All Files (*.*)|*.*" becomes "Mirvex (*.rtf);;All Files (*.*)":
+// Qt reads the patterns from the parentheses of each description, so a
+// description without them gets its pattern appended.
+QString QtFileFilter(const QString& pairs);
+
+}  // namespace mirvex

@@ -1,0 +1,84 @@
+// The one door between the wizard window and the core. The window fills a
+// GenerationOptions from its controls and hands it over; it reads reference
+// lists, monster candidates, profiles and remembered paths through here and holds
+// no generation, database or settings logic of its own. Every operation may throw
+// mirvex::MirvexError with a message a person can act on; the window decides per
+// command whether that ends the command silently or shows a message box.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/RandomSource.h"
+#include "generator/GenerationOptions.h"
+#include "settings/RememberedPaths.h"  // the keys of the two remembered paths
+
+namespace mirvex {
+
+// The lists the wizard's page 2 offers, in the order the database returns them.
+struct WizardLists {
+    std::vector<std::string> Terrains;
+    std::vector<std::string> Climates;
+};
+
+// The answers of page 2 that choose the candidate monsters of page 3. The level
+// texts are as the level boxes show them (always numeric).
+struct MonsterQuery {
+    std::string Terrain;
+    std::string Climate;
+    bool Subterranean = true;
+    std::string FromLevelText;
+    std::string ToLevelText;
+};
+
+// The wizard answers a profile file keeps. On loading, a text entry missing from
+// the file is "", and ChkSub is empty when the "chkSub" entry is missing or not a
+// number: the window then fills the text boxes and stops there.
+struct WizardProfile {
+    std::string DMName;
+    std::string Adventure;
+    std::string Dungeon;
+    std::string Levels;
+    std::string MonToLevel;
+    std::string MonFromLevel;
+    std::string Terrain;  // written for reference; opening a profile leaves the list alone
+    std::string Climate;
+    std::optional<int> ChkSub;  // 0 unchecked, 1 checked
+    std::vector<std::string> Monsters;
+};
+
+
+class WizardCore {
+  public:
+    virtual ~WizardCore() = default;
+
+    // Opens the reference database and runs the start-up reads in their fixed
+    // order, calling betweenReads before the first read and between the later
+    // ones so the window can let its splash repaint and tick. The random source
+    // is the run's one source; it outlives the core's use of it.
+    virtual WizardLists LoadReferenceData(RandomSource& random,
+                                          const std::function<void()>& betweenReads) = 0;
+    // Named in the message when the start-up reads fail.
+    virtual std::string DatabasePath() const = 0;
+
+    // Opens the per-user settings store that keeps the remembered paths.
+    virtual void OpenSettings() = 0;
+    virtual std::string RememberedPath(const std::string& key) = 0;
+    virtual void RememberPath(const std::string& key, const std::string& path) = 0;
+
+    // The candidate monster names for page 3, in the order the query returns them.
+    virtual std::vector<std::string> SelectMonsters(const MonsterQuery& query) = 0;
+
+    // Writes the whole document to outputPath. levelsWritten is called once when
+    // the last level is written (before the appendices), so the window can end
+    // its busy pointer where the document's levels end.
+    virtual void Generate(const GenerationOptions& options, const std::string& outputPath,
+                          const std::function<void()>& levelsWritten) = 0;
+
+    virtual WizardProfile LoadProfile(const std::string& path) = 0;
+    virtual void SaveProfile(const std::string& path, const WizardProfile& profile) = 0;
+};
+
+}  // namespace mirvex

@@ -1,0 +1,129 @@
+// The wizard window: three stacked pages that collect the answers of one
+// dungeon, the pick lists of its denizens, the File and Help menus, and the
+// start-up sequence. It fills GenerationOptions from its controls and asks the
+// core (WizardCore) for everything else; it holds no generation logic.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "base/RandomSource.h"
+#include "generator/GenerationOptions.h"
+#include "ui/WizardCore.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace mirvex {
+
+class Prompts;
+class frmSplash;
+
+class frmMirvex : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // splashTick is the splash window's timer interval; tests shorten it.
+    frmMirvex(WizardCore& core, Prompts& prompts,
+              std::chrono::milliseconds splashTick = std::chrono::milliseconds(1000));
+    ~frmMirvex() override;
+
+    // The start-up sequence. False when it failed: the person has been told why
+    // in a message box, and the program should end.
+    bool Form_Load();
+
+    std::int16_t CurrentPage() const { return mCurrentPage; }
+    // The run's random source; empty before start-up has seeded it.
+    RandomSource* Random() const { return mRandom.get(); }
+
+    // The answers as the controls hold them now.
+    GenerationOptions OptionsFromControls() const;
+
+    // Removes the selected entries of the list, last to first.
+    static void RemoveSelected(QListWidget& FromList);
+
+  public slots:
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void Command4_Click();
+    void mnuFile_Open_Click();
+    void mnuFile_Save_Click();
+    void mnuFile_Exit_Click();
+    void mnuHelp_Help_Click();
+    void mnuHelp_About_Click();
+
+  private:
+    void BuildMenus();
+    void BuildWindowControls(QWidget* client);
+    void BuildPage1(QWidget* page);
+    void BuildPage2(QWidget* page);
+    void BuildPage3(QWidget* page);
+    void SetTabOrder();
+    QWidget* PicTab(int index) const { return mPicTab.at(static_cast<std::size_t>(index)); }
+
+    void ShowPage(int index);
+    void RunMonsterSelection();
+    void cmdRight_Click(int Index);
+    void cmdLeft_Click(int Index);
+    void List1_DblClick();
+    void Command5_Click();
+    static void MoveSelected(QListWidget& source, QListWidget& target);
+    void NormaliseLevelBox(QLineEdit& box);
+
+    QString GetOutputPath();
+    std::optional<QString> GetProfilePath();
+    void LoadProfile(const QString& path);
+    void SaveProfile(const QString& path);
+
+    WizardCore& mCore;
+    Prompts& mPrompts;
+    std::chrono::milliseconds mSplashTick;
+    std::unique_ptr<SeededRandomSource> mRandom;
+    std::int16_t mCurrentPage = 1;
+
+    // Controls, by the names the program has always given them.
+    QLabel* Picture1 = nullptr;
+    std::array<QWidget*, 4> mPicTab{};  // PicTab(1) to PicTab(3); slot 0 unused
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* Command4 = nullptr;
+
+    QLineEdit* txtDM = nullptr;
+    QLineEdit* txtAdventureName = nullptr;
+    QLineEdit* txtDungeon = nullptr;
+    QLineEdit* txtLevels = nullptr;
+    QLineEdit* txtNumRooms = nullptr;
+    QCheckBox* chkAdvGrid = nullptr;
+
+    QLineEdit* txtFromLevel = nullptr;
+    QLineEdit* txtToLevel = nullptr;
+    QComboBox* lstTerrain = nullptr;
+    QCheckBox* chkSub = nullptr;
+    QComboBox* lstClimate = nullptr;
+
+    QCheckBox* chkEveryEncounter = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    std::array<QPushButton*, 2> cmdRight{};
+    std::array<QPushButton*, 1> cmdLeft{};
+    QPushButton* Command5 = nullptr;
+
+    QAction* mnuFile_Open = nullptr;
+    QAction* mnuFile_Save = nullptr;
+    QAction* mnuFile_Exit = nullptr;
+    QAction* mnuHelp_Help = nullptr;
+    QAction* mnuHelp_About = nullptr;
+};
+
+}  // namespace mirvex

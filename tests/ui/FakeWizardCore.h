@@ -1,0 +1,57 @@
+// The wizard's core for the window tests: generation goes through the real
+// Generator into a real file, while the reference lists, the Monster table,
+// profiles and remembered paths are kept in memory where a test can set and
+// read them. It also records what the window asked, and in which order.
+#pragma once
+
+#include <QCursor>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "ui/WizardCore.h"
+
+namespace mirvex::test {
+
+struct FakeMonster {
+    std::string Creature;
+    std::string Terrain;
+};
+
+class FakeWizardCore : public WizardCore {
+  public:
+    WizardLists Lists{{"Any", "Forest", "Hills", "Subterranean"}, {"Any", "Cold", "Temperate"}};
+    std::vector<FakeMonster> MonsterTable;
+    std::optional<MirvexError> StartupFailure;
+    std::optional<MirvexError> SelectionFailure;
+    // Runs between the start-up reads, where the window lets its events run.
+    std::function<void()> DuringReads;
+
+    std::vector<std::string> Calls;  // "reads", "settings", "select", "generate", ...
+    int BetweenReadsCalls = 0;
+    RandomSource* ReceivedRandom = nullptr;
+    std::vector<MonsterQuery> Queries;
+    std::vector<GenerationOptions> Generated;
+    // The pointer's shape while the levels were written and right after.
+    std::optional<Qt::CursorShape> PointerDuringLevels;
+    std::optional<Qt::CursorShape> PointerAfterLevels;
+    std::map<std::string, std::string> Paths;
+    std::map<std::string, WizardProfile> Profiles;
+
+    WizardLists LoadReferenceData(RandomSource& random,
+                                  const std::function<void()>& betweenReads) override;
+    std::string DatabasePath() const override { return "/opt/mirvex/Mirvex.mdb"; }
+    void OpenSettings() override { Calls.push_back("settings"); }
+    std::string RememberedPath(const std::string& key) override;
+    void RememberPath(const std::string& key, const std::string& path) override;
+    std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
+    void Generate(const GenerationOptions& options, const std::string& outputPath,
+                  const std::function<void()>& levelsWritten) override;
+    WizardProfile LoadProfile(const std::string& path) override;
+    void SaveProfile(const std::string& path, const WizardProfile& profile) override;
+};
+
+}  // namespace mirvex::test

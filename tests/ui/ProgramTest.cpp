@@ -1,0 +1,44 @@
+// The mirvex program itself: it starts, runs its start-up sequence, and in its
+// picture mode saves every wizard page, then ends on its own.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace mirvex::test {
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void savesAPictureOfEveryPage() {
+        QTemporaryDir dir;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("MIRVEX_SCREENSHOT_DIR"),
+                           dir.filePath(QStringLiteral("shots")));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MIRVEX_GUI_PATH), QStringList());
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        for (const char* name : {"page1.png", "page2.png", "page3.png"}) {
+            const QImage page(dir.filePath(QStringLiteral("shots/%1").arg(QLatin1String(name))));
+            QVERIFY2(!page.isNull(), name);
+            QCOMPARE(page.width(), 408);
+            QVERIFY(page.height() > 317);  // the client area and the menu bar
+        }
+        for (const char* name : {"help.png", "splash.png", "about.png"}) {
+            QVERIFY2(QFileInfo::exists(
+                         dir.filePath(QStringLiteral("shots/%1").arg(QLatin1String(name)))),
+                     name);
+        }
+    }
+};
+
+}  // namespace mirvex::test
+
+QTEST_MAIN(mirvex::test::ProgramTest)
+#include "ProgramTest.moc"

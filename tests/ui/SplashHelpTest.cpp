@@ -1,0 +1,198 @@
+// The splash and About window (its tick table in both roles, the version line,
+// the credits) and the help text.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QtTest>
+#include <limits>
+
+#include "ScriptedPrompts.h"
+#include "ui/frmSimpleHelp.h"
+#include "ui/frmSplash.h"
+
+using namespace std::chrono_literals;
+
+namespace mirvex::test {
+
+class SplashHelpTest : public QObject {
+    Q_OBJECT
+
+  private:
+    static QLabel* Label(frmSplash& splash, const char* name) {
+        return splash.findChild<QLabel*>(QString::fromLatin1(name));
+    }
+
+  private slots:
+    void splashRoleTickTable() {
+        ScriptedPrompts prompts;
+        frmSplash splash(prompts, nullptr, 1h);  // ticks are driven by hand
+        QSignalSpy hidden(&splash, &frmSplash::hiddenItself);
+        splash.ShowSplash();
+        QVERIFY(splash.isVisible());
+        QCOMPARE(splash.BackgroundName(), QStringLiteral("picSplash"));
+        QCOMPARE(splash.size(), QSize(484, 359));
+        // Only the timer closes the splash.
+        QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        QVERIFY(splash.isVisible());
+
+        struct Tick {
+            const char* background;
+            bool visible;
+        };
+        const Tick ticks[] = {{"picSplash", true},  {"picLeft", true},    {"picMirvex", true},
+                              {"picMirvex", false}, {"picMirvex", false}, {"picMirvex", false}};
+        for (std::size_t i = 0; i < std::size(ticks); ++i) {
+            QCOMPARE(splash.TickCount(), static_cast<std::int16_t>(i));
+            splash.Timer1_Timer();
+            QCOMPARE(splash.BackgroundName(), QString::fromLatin1(ticks[i].background));
+            QCOMPARE(splash.isVisible(), ticks[i].visible);
+            QVERIFY(Label(splash, "lblCredit")->isHidden());
+        }
+        QCOMPARE(hidden.count(), 1);
+    }
+
+    void splashHidesItselfOnItsTimer() {
+        ScriptedPrompts prompts;
+        frmSplash splash(prompts, nullptr, 1ms);
+        QSignalSpy hidden(&splash, &frmSplash::hiddenItself);
+        splash.ShowSplash();
+        QVERIFY(hidden.wait(5000));
+        QVERIFY(!splash.isVisible());
+        QVERIFY(splash.TickCount() >= 4);
+    }
+
+    void aboutRoleTickTableAndCredits() {
+        ScriptedPrompts prompts;
+        frmSplash about(prompts, nullptr, 1h);
+        QSignalSpy hidden(&about, &frmSplash::hiddenItself);
+        about.About();
+        QVERIFY(about.AboutMode());
+        QVERIFY(about.isVisible());
+        QCOMPARE(prompts.ModalWindows.size(), std::size_t(1));
+        QCOMPARE(about.BackgroundName(), QStringLiteral("picMirvex"));
+        QLabel* credit = Label(about, "lblCredit");
+        QCOMPARE(credit->text(), QStringLiteral("Credits"));
+        QVERIFY(credit->isHidden());
+
+        const char* backgrounds[] = {"picMirvex", "picAboutLeft", "picAbout", "picAbout",
+                                     "picAbout"};
+        const bool creditShown[] = {false, false, true, true, true};
+        for (std::size_t i = 0; i < std::size(backgrounds); ++i) {
+            about.Timer1_Timer();
+            QCOMPARE(about.BackgroundName(), QString::fromLatin1(backgrounds[i]));
+            QCOMPARE(!credit->isHidden(), creditShown[i]);
+            QVERIFY(about.isVisible());
+        }
+        QCOMPARE(hidden.count(), 0);
+
+        // The credits message leaves the box open.
+        QTest::mouseClick(credit, Qt::LeftButton);
+        QCOMPARE(prompts.Messages.size(), std::size_t(1));
+        QCOMPARE(prompts.Messages.front().Title, QStringLiteral("Credits"));
+        const QStringList lines = prompts.Messages.front().Text.split(QLatin1Char('\n'));
+        QCOMPARE(
+            lines.front(),
+            QStringLiteral("The following individuals have contributed to the Mirvex program:"));
+        QCOMPARE(lines.at(1), QString());
+        QVERIFY(lines.size() >= 5);
+        QCOMPARE(lines.at(lines.size() - 2), QString());
+        QCOMPARE(lines.back(), QStringLiteral("Thank you for your contributions!"));
+        QVERIFY(about.isVisible());
+
+        // A click on the box closes and unloads it.
+        QTest::mouseClick(&about, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QVERIFY(!about.isVisible());
+        QVERIFY(!about.IsLoaded());
+    }
+
+    void aboutTwiceCarriesTheVersionOnce() {
+        ScriptedPrompts prompts;
+        frmSplash about(prompts, nullptr, 1h);
+        QLabel* notice = Label(about, "lblCopyRight");
+        const QString design = notice->text();
+        for (int round = 0; round < 2; ++round) {
+            about.About();
+            QCOMPARE(notice->text(), QStringLiteral("Version 2.2  ") + design);
+            QCOMPARE(about.TickCount(), 0);
+            about.Timer1_Timer();
+            QTest::mouseClick(&about, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        }
+    }
+
+    void tickCountStopsAtTheTopOfItsRange() {
+        ScriptedPrompts prompts;
+        frmSplash about(prompts, nullptr, 1h);
+        about.About();
+        for (int tick = 0; tick < 40000; ++tick) about.Timer1_Timer();
+        QCOMPARE(about.TickCount(), std::numeric_limits<std::int16_t>::max());
+        QCOMPARE(about.BackgroundName(), QStringLiteral("picAbout"));
+        QVERIFY(about.isVisible());
+    }
+
+    void helpTextLineByLine() {
+        frmSimpleHelp help;
+        QCOMPARE(help.windowTitle(), QStringLiteral("Mirvex - Simple Help"));
+        auto* text = help.findChild<QPlainTextEdit*>(QStringLiteral("txtHelp"));
+        QVERIFY(text);
+        QCOMPARE(text->focusPolicy(), Qt::NoFocus);
+
+        const QStringList expected = {
+            "This is a simple help file for getting you started with Mirvex.",
+            "",
+            "About Mirvex",
+            "   Mirvex generates Dungeons in Microsoft Word.",
+            "   Simply fill out the information on each page",
+            "   of the dialog, press the Next >> button, and",
+            "   continue answering the questions.",
+            "",
+            "   When you are done, press Finish and",
+            "   the program will open Word, and proceed to ",
+            "   draw the dungeon, then describe the dungeon",
+            "   complete with monsters and thier treasure.",
+            "   ",
+            "   Give it a Try!",
+            "",
+            "Selecting Monsters",
+            "   The program allows you to control which monsters",
+            "   to include in the dungeon. You select the criteria",
+            "   for your dungeon denizens on the Dungeon Information",
+            "   screen, then select the specific monsters on the ",
+            "   Dungeon Denizen screen.",
+            "",
+            "Requirements",
+            "   This program has been tested with:",
+            "      Microsoft Word Versions 97 and 2000",
+            "      One of these must be installed for this",
+            "      program to operate.",
+            "",
+            "What's it good for:",
+            "   Mirvex is good for a quick adventure when you do",
+            "   not have the time to create a complete expierence.",
+            "   Mirvex can also be used to generate a map, and the",
+            "   dungeon outline. You can then go back and enter your",
+            "   own descriptions, treasures, etc.",
+            "   You can also use it to start a dungeon, then you add",
+            "   your own creative touch.",
+            "   There is generous space left on the pages to add any",
+            "   content you wish!",
+            "",
+            "I really hope you enjoy this program!",
+        };
+        QStringList lines = help.HelpText().split(QLatin1Char('\n'));
+        // Every line ends with a line break, the last one too.
+        QCOMPARE(lines.back(), QString());
+        lines.removeLast();
+        QCOMPARE(lines.size(), expected.size() + 2);
+        for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(lines.at(i), expected.at(i));
+        for (qsizetype i = expected.size(); i < lines.size(); ++i) {
+            QVERIFY(lines.at(i).startsWith(QStringLiteral("   ")));
+            QVERIFY(lines.at(i).trimmed().size() > 0);
+        }
+    }
+};
+
+}  // namespace mirvex::test
+
+QTEST_MAIN(mirvex::test::SplashHelpTest)
+#include "SplashHelpTest.moc"
