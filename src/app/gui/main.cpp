@@ -14,6 +14,8 @@
 #include <cstdio>
 
 #include "app/gui/CoreWizard.h"
+#include "base/Error.h"
+#include "refdata/DatabaseLocation.h"
 #include "ui/Artwork.h"
 #include "ui/Prompts.h"
 #include "ui/frmMirvex.h"
@@ -74,9 +76,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvex"));
     QApplication::setWindowIcon(mirvex::WindowIcon());
 
-    mirvex::CoreWizard core(QDir(QCoreApplication::applicationDirPath())
-                                .filePath(QStringLiteral("Mirvex.mdb"))
-                                .toStdString());
+    // Beside the program, or in share/mirvex of an installed tree. When neither
+    // exists, start-up names the first place in its message box.
+    std::string databasePath;
+    try {
+        databasePath = mirvex::LocateDatabase(mirvex::ExecutableFolder());
+    } catch (const mirvex::MirvexError&) {
+        databasePath = mirvex::DatabaseCandidates(mirvex::ExecutableFolder()).front().string();
+    }
+    mirvex::CoreWizard core(databasePath);
     mirvex::Prompts prompts;
     mirvex::frmMirvex window(core, prompts);
     if (!window.Form_Load()) return 1;
