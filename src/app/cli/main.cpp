@@ -23,6 +23,7 @@
 #include "refdata/MonsterSelection.h"
 #include "refdata/GenerationQueries.h"
 #include "refdata/ReferenceData.h"
+#include "settings/DungeonProfile.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ int Run(int argc, char** argv) {
     bool noSubterranean = false;
     bool allMonsters = false;
     std::vector<std::string> monsters;
+    std::optional<std::string> profile;
+    std::optional<std::string> saveProfile;
 
     app.add_option("-o,--output", output,
                    "The RTF document to write (not needed with a --list option)");
@@ -103,6 +106,9 @@ int Run(int argc, char** argv) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--all-monsters", allMonsters,
                  "Let every monster the terrain, climate and levels select live in the dungeon");
+    app.add_option("--profile", profile,
+                   "Take the answers of a profile (.mvx); flags given as well override it");
+    app.add_option("--save-profile", saveProfile, "Write the answers given as a profile (.mvx)");
 
     try {
         app.parse(argc, argv);
@@ -111,13 +117,31 @@ int Run(int argc, char** argv) {
         return error.get_exit_code() == 0 ? code : 2;
     }
     const bool listing = listTerrains || listClimates || listMonsters;
-    if (output.empty() && !listing) {
+    if (output.empty() && !listing && !saveProfile) {
         std::cerr
             << "mirvex-cli: -o/--output is required: name the document to write (see --help)\n";
         return 2;
     }
     options.AdventurersGrid = !noGrid;
     options.Subterranean = !noSubterranean;
+    if (profile) {
+        // As the wizard opens a profile: its texts, its check box and its
+        // monsters; the terrain and climate it records are not read back.
+        mirvex::ProfileAnswers answers;
+        answers.Monsters.clear();
+        mirvex::LoadProfileStrictly(*profile, answers);
+        const auto take = [&](const char* flag, std::string& option, const std::string& value) {
+            if (app.count(flag) == 0) option = value;
+        };
+        take("--dm", options.DMName, answers.DMName);
+        take("--adventure", options.Adventure, answers.Adventure);
+        take("--dungeon", options.Dungeon, answers.Dungeon);
+        take("--levels", options.Levels, answers.Levels);
+        take("--from-level", options.MonFromLevel, answers.MonFromLevel);
+        take("--to-level", options.MonToLevel, answers.MonToLevel);
+        if (!noSubterranean) options.Subterranean = answers.Subterranean;
+        monsters.insert(monsters.begin(), answers.Monsters.begin(), answers.Monsters.end());
+    }
     options.MonFromLevel = LevelText(options.MonFromLevel);
     options.MonToLevel = LevelText(options.MonToLevel);
 
@@ -151,6 +175,12 @@ int Run(int argc, char** argv) {
         for (const auto& name : candidates) mirvex::AddToChosenList(options.Monsters, name);
     }
 
+    if (saveProfile) {
+        mirvex::SaveProfile(*saveProfile,
+                            {options.DMName, options.Adventure, options.Dungeon, options.Levels,
+                             options.MonToLevel, options.MonFromLevel, options.Terrain,
+                             options.Climate, options.Subterranean, options.Monsters});
+    }
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
     if (listMonsters) PrintLines(candidates);
