@@ -1,5 +1,7 @@
 #include "settings/SettingsText.h"
 
+#include "base/Utf8.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -12,67 +14,6 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
-constexpr std::uint32_t kReplacement = 0xFFFD;
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// One UTF-8 sequence at text[i], advancing i past it; nullopt (and one byte
-// consumed) for a sequence that is not valid UTF-8.
-std::optional<std::uint32_t> NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    std::uint32_t codePoint = lead;
-    std::uint32_t minimum = 0;
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07, minimum = 0x10000;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        length = 3, codePoint = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-        length = 2, codePoint = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0x80) {
-        ++i;
-        return std::nullopt;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return std::nullopt;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if (!IsContinuation(next)) {
-            ++i;
-            return std::nullopt;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        ++i;
-        return std::nullopt;
-    }
-    i += length;
-    return codePoint;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out.push_back(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else if (codePoint < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
-}
 
 std::string DecodeUtf16(std::string_view bytes, bool littleEndian) {
     std::string out;
@@ -94,7 +35,7 @@ std::string DecodeUtf16(std::string_view bytes, bool littleEndian) {
                 at += 2;
             }
         }
-        if (unit >= 0xD800 && unit <= 0xDFFF) unit = kReplacement;  // an unpaired half
+        if (unit >= 0xD800 && unit <= 0xDFFF) unit = kReplacementCharacter;  // an unpaired half
         AppendUtf8(out, unit);
     }
     return out;
@@ -112,7 +53,7 @@ std::string EncodeUtf16(std::string_view utf8, bool littleEndian) {
     out.reserve(utf8.size() * 2);
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const std::uint32_t codePoint = NextCodePoint(utf8, i).value_or(kReplacement);
+        const std::uint32_t codePoint = NextCodePoint(utf8, i).value_or(kReplacementCharacter);
         if (codePoint >= 0x10000) {
             AppendUtf16Unit(out, 0xD800 + ((codePoint - 0x10000) >> 10), littleEndian);
             AppendUtf16Unit(out, 0xDC00 + ((codePoint - 0x10000) & 0x3FF), littleEndian);
