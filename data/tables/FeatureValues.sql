@@ -68,7 +68,7 @@ INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (66, 'Dust', 'in swirls
 INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (67, 'Dust', 'in a thin layer marked by small footprints');
 INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (68, 'Dust', 'like a fall of grey snow');
 INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (69, 'Dust', 'in a thin film broken by a single trodden path');
-INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (70, 'Dust', 'in patches, wiped away by passing cloaks');
+INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (70, 'Dust', 'in patches scuffed by passing feet');
 INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (71, 'Water', 'drips steadily');
 INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (72, 'Water', 'has pooled');
 INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES (73, 'Water', 'seeps from the wall');

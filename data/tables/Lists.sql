@@ -64,7 +64,7 @@ INSERT INTO Lists (ID, Name, Item) VALUES (58, 'Architecture', 'a round hole in 
 INSERT INTO Lists (ID, Name, Item) VALUES (59, 'Architecture', 'a pair of doors painted onto a blank wall');
 INSERT INTO Lists (ID, Name, Item) VALUES (60, 'Architecture', 'a balcony of <Timber> that sags alarmingly');
 -- Ceiling
-INSERT INTO Lists (ID, Name, Item) VALUES (61, 'Ceiling', 'is lost in darkness overhead');
+INSERT INTO Lists (ID, Name, Item) VALUES (61, 'Ceiling', 'is lost in darkness');
 INSERT INTO Lists (ID, Name, Item) VALUES (62, 'Ceiling', 'is low enough to touch with a raised hand');
 INSERT INTO Lists (ID, Name, Item) VALUES (63, 'Ceiling', 'sags ominously in the middle');
 INSERT INTO Lists (ID, Name, Item) VALUES (64, 'Ceiling', 'is vaulted and ribbed with <Stone>');
@@ -151,7 +151,7 @@ INSERT INTO Lists (ID, Name, Item) VALUES (140, 'Fabric', 'patched fustian');
 INSERT INTO Lists (ID, Name, Item) VALUES (141, 'FloorState', 'strewn with <Debris>');
 INSERT INTO Lists (ID, Name, Item) VALUES (142, 'FloorState', 'uneven and cracked');
 INSERT INTO Lists (ID, Name, Item) VALUES (143, 'FloorState', 'covered in fine grey dust');
-INSERT INTO Lists (ID, Name, Item) VALUES (144, 'FloorState', 'tiled in <Colour> and <Colour> squares');
+INSERT INTO Lists (ID, Name, Item) VALUES (144, 'FloorState', 'tiled in <Colour> squares, many of them cracked');
 INSERT INTO Lists (ID, Name, Item) VALUES (145, 'FloorState', 'sticky underfoot');
 INSERT INTO Lists (ID, Name, Item) VALUES (146, 'FloorState', 'overgrown in places with <Growth>');
 INSERT INTO Lists (ID, Name, Item) VALUES (147, 'FloorState', 'worn into shallow hollows by countless feet');
@@ -165,7 +165,7 @@ INSERT INTO Lists (ID, Name, Item) VALUES (154, 'FloorState', 'sound but thick w
 INSERT INTO Lists (ID, Name, Item) VALUES (155, 'FloorState', 'buckled, as though something heaved it up from below');
 INSERT INTO Lists (ID, Name, Item) VALUES (156, 'FloorState', 'covered in rotting rushes');
 INSERT INTO Lists (ID, Name, Item) VALUES (157, 'FloorState', 'gritty with sand');
-INSERT INTO Lists (ID, Name, Item) VALUES (158, 'FloorState', 'chequered with <Stone> and <Stone>');
+INSERT INTO Lists (ID, Name, Item) VALUES (158, 'FloorState', 'chequered with light and dark slabs of <Stone>');
 INSERT INTO Lists (ID, Name, Item) VALUES (159, 'FloorState', 'polished smooth, as if by running water');
 INSERT INTO Lists (ID, Name, Item) VALUES (160, 'FloorState', 'marked with a painted circle, now almost worn away');
 -- Growth
@@ -238,7 +238,7 @@ INSERT INTO Lists (ID, Name, Item) VALUES (223, 'Mood', 'cramped and airless');
 INSERT INTO Lists (ID, Name, Item) VALUES (224, 'Mood', 'long abandoned');
 INSERT INTO Lists (ID, Name, Item) VALUES (225, 'Mood', 'hostile in some way that is hard to name');
 INSERT INTO Lists (ID, Name, Item) VALUES (226, 'Mood', 'uneasily quiet');
-INSERT INTO Lists (ID, Name, Item) VALUES (227, 'Mood', 'colder than it should');
+INSERT INTO Lists (ID, Name, Item) VALUES (227, 'Mood', 'colder than it should be');
 INSERT INTO Lists (ID, Name, Item) VALUES (228, 'Mood', 'older than the rooms around it');
 INSERT INTO Lists (ID, Name, Item) VALUES (229, 'Mood', 'recently disturbed');
 INSERT INTO Lists (ID, Name, Item) VALUES (230, 'Mood', 'unnaturally tidy');
