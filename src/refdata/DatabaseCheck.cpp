@@ -112,9 +112,9 @@ bool IsNumeric(Kind kind) {
 
 // The tables in the order findings are listed: the schema's order.
 constexpr std::string_view kTableOrder[] = {
-    "Monster",       "TreasureTypes", "M2Treas",     "Rooms", "RoomDescriptions",
-    "Lists",         "Features",      "FeatureValues", "Items", "RoomToItems",
-    "Hoard",         "Containers",    "Traps",       "Quillbook",
+    "Monster", "TreasureTypes", "M2Treas",       "Rooms",     "RoomDescriptions",
+    "Lists",   "Features",      "FeatureValues", "Items",     "RoomToItems",
+    "Hoard",   "Containers",    "Traps",         "Quillbook",
 };
 
 std::size_t TablePosition(std::string_view table) {
@@ -125,7 +125,7 @@ std::size_t TablePosition(std::string_view table) {
 constexpr const char* kKinds[] = {"Copper", "Silver", "Gold", "Platinum", "Gems"};
 
 class Checker {
-public:
+  public:
     explicit Checker(const Database& database) : mDatabase(database) {}
 
     std::vector<DatabaseFinding> Run() {
@@ -146,7 +146,7 @@ public:
         return std::move(mFindings);
     }
 
-private:
+  private:
     void Find(std::string table, std::string row, std::string column, std::string problem) {
         mFindings.push_back(
             {std::move(table), std::move(row), std::move(column), std::move(problem)});
@@ -199,8 +199,8 @@ private:
         return table;
     }
 
-    std::optional<double> CheckedNumber(const Query& rows, const std::string& table,
-                                        const Row& row, const ColumnRule& rule) {
+    std::optional<double> CheckedNumber(const Query& rows, const std::string& table, const Row& row,
+                                        const ColumnRule& rule) {
         const auto number = rows.NumberIfNumeric(rule.Name);
         if (!number) {
             Find(table, row.Label, rule.Name,
@@ -235,8 +235,8 @@ private:
             if (!id) continue;
             if (!first.insert(*id).second) {
                 Find(name, row.Label, column,
-                     "an earlier row has the " + column + " " + std::to_string(*id) +
-                         " as well; " + consequence);
+                     "an earlier row has the " + column + " " + std::to_string(*id) + " as well; " +
+                         consequence);
             }
         }
     }
@@ -314,7 +314,8 @@ private:
                 const auto minimum = row.Number(kind + "_Min");
                 // A kind whose minimum is 0 never turns up, whatever else it holds.
                 if (!minimum || *minimum <= 0) continue;
-                if (const auto maximum = row.Number(kind + "_Max"); maximum && *maximum <= *minimum) {
+                if (const auto maximum = row.Number(kind + "_Max");
+                    maximum && *maximum <= *minimum) {
                     Find("TreasureTypes", row.Label, kind + "_Max",
                          kind + "_Max " + FormatNumber(*maximum) + " is not above " + kind +
                              "_Min " + FormatNumber(*minimum) + "; the amount is drawn from " +
@@ -446,9 +447,8 @@ private:
                             cycle += mListSpelling[*step] + " -> ";
                         }
                         Find("Lists", label, "Item",
-                             "the word list " + Quoted(mListSpelling[next]) +
-                                 " reaches itself (" + cycle + mListSpelling[next] +
-                                 "), so expanding it may never end");
+                             "the word list " + Quoted(mListSpelling[next]) + " reaches itself (" +
+                                 cycle + mListSpelling[next] + "), so expanding it may never end");
                     } else if (state[next] == State::Unvisited) {
                         visit(next);
                     }
@@ -465,9 +465,9 @@ private:
     // ---- features -------------------------------------------------------------
 
     void CheckFeatures() {
-        const Table features = Read(
-            sql::kFeatures, "Features",
-            {{"FeatureName", Kind::Text}, {"TagLine", Kind::Text}, {"Chance", Kind::Whole}});
+        const Table features =
+            Read(sql::kFeatures, "Features",
+                 {{"FeatureName", Kind::Text}, {"TagLine", Kind::Text}, {"Chance", Kind::Whole}});
         RequireRows(features, "Features", "the program needs at least one feature");
         const Table values = Read(sql::kAllFeatureValues, "FeatureValues",
                                   {{"FeatureName", Kind::Text}, {"Name", Kind::Text}});
@@ -534,10 +534,9 @@ private:
     // ---- items and their room links -------------------------------------------
 
     void CheckItems() {
-        const Table items = Read(sql::kAllItems, "Items",
-                                 {{"ID", Kind::Whole},
-                                  {"Description", Kind::Text},
-                                  {"Generic", Kind::YesNo}});
+        const Table items =
+            Read(sql::kAllItems, "Items",
+                 {{"ID", Kind::Whole}, {"Description", Kind::Text}, {"Generic", Kind::YesNo}});
         FindRepeatedIds(items, "Items", "ID", "each item needs its own");
         std::map<std::int32_t, const Row*> byId;
         std::vector<std::int32_t> generic;
@@ -644,7 +643,8 @@ private:
                 }
                 Find("Hoard", part.Label, "Description",
                      "the description is part of that of " + whole.Label + " (" +
-                         Quoted(*wholeText) + "), so a hoard holding that entry never takes this one");
+                         Quoted(*wholeText) +
+                         "), so a hoard holding that entry never takes this one");
             }
         }
     }

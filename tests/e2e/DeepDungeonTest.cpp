@@ -29,13 +29,14 @@ bool StartsWith(const std::string& line, const std::string& prefix) {
 TEST(DeepDungeon, EveryRoomKeyIsWholeAndTheDocumentReadsWell) {
     test::TempDir dir;
     const std::string out = dir.File("deep.rtf");
-    const auto result =
-        test::RunCommand(Quote(MIRVEX_CLI_PATH) + " -o " + Quote(out) +
-                         " --from-level 1 --to-level 10 --all-monsters --levels 10 --seed 4 --no-grid");
+    const auto result = test::RunCommand(
+        Quote(MIRVEX_CLI_PATH) + " -o " + Quote(out) +
+        " --from-level 1 --to-level 10 --all-monsters --levels 10 --seed 4 --no-grid");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::vector<std::string> lines = test::SplitLines(test::ReadFile(out));
 
-    const std::regex heading(R"(^\{\\b\\fs24 Room # \{\\\*\\bkmkstart x\d+_\d+\}\d+\{\\\*\\bkmkend x\d+_\d+\} - (.+) \\par \}$)");
+    const std::regex heading(
+        R"(^\{\\b\\fs24 Room # \{\\\*\\bkmkstart x\d+_\d+\}\d+\{\\\*\\bkmkend x\d+_\d+\} - (.+) \\par \}$)");
     std::vector<Entry> entries;
     std::vector<int> mapRooms(11, 0);
     std::vector<int> keyRooms(11, 0);

@@ -140,18 +140,20 @@ TEST(ReferenceDataCli, CheckDatabaseListsEachFindingAndExitsOneWhenThereIsAny) {
                                   std::string(MIRVEX_DATABASE_PATH) + "\" is fit for use.\n");
 
     TempDir dir;
-    const std::string broken = test::MakeDatabase(
-        dir, test::SchemaSql() + test::MinimalRowsSql() +
-                 "INSERT INTO Containers (ID, Description) VALUES (1, 'None');"
-                 "UPDATE Traps SET Location = 'Ceiling';"
-                 "INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (2, 1, 7);",
-        "broken.mdb");
+    const std::string broken =
+        test::MakeDatabase(dir,
+                           test::SchemaSql() + test::MinimalRowsSql() +
+                               "INSERT INTO Containers (ID, Description) VALUES (1, 'None');"
+                               "UPDATE Traps SET Location = 'Ceiling';"
+                               "INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (2, 1, 7);",
+                           "broken.mdb");
     const std::string expected =
         "RoomToItems, the row with ID 2, column ItemID: no item of table Items has the ID 7\n"
         "Hoard: the table is empty; a room's hoard draws its entries from it\n"
         "Traps, the row with ID 1, column Location: the location \"Ceiling\" is none of Room, "
         "Hall, Door and Any, so the trap is never placed\n"
-        "mirvex-cli: 3 findings in the reference database \"" + broken + "\".\n";
+        "mirvex-cli: 3 findings in the reference database \"" +
+        broken + "\".\n";
     // The file given, else the one --database names.
     for (const std::string& arguments : {"--check-database " + Quote(broken),
                                          "--database " + Quote(broken) + " --check-database"}) {
@@ -173,10 +175,10 @@ TEST(ReferenceDataCli, UsageErrors) {
     EXPECT_EQ(RunCommand(Cli("--terrain Forest")).exitCode, 2) << "no document and nothing to list";
     EXPECT_EQ(RunCommand(Cli("--list-monsters --monster")).exitCode, 2);
     const auto help = RunCommand(Cli("--help"));
-    for (const char* flag : {"--database", "--list-terrains", "--list-climates", "--list-monsters",
-                             "--from-level", "--to-level", "--terrain", "--climate",
-                             "--no-subterranean", "--monster", "--all-monsters",
-                             "--check-database"}) {
+    for (const char* flag :
+         {"--database", "--list-terrains", "--list-climates", "--list-monsters", "--from-level",
+          "--to-level", "--terrain", "--climate", "--no-subterranean", "--monster",
+          "--all-monsters", "--check-database"}) {
         EXPECT_THAT(help.output, HasSubstr(flag));
     }
 }

@@ -40,13 +40,14 @@ INSERT INTO Traps (ID, Name, Context, Location, Description) VALUES (2, 'Dart', 
 )sql";
 
 class DatabaseCheck : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> Findings(const std::string& changes) {
         const Database database(test::MakeDatabase(
             mDir, test::LooseSchemaSql() + test::MinimalRowsSql() + kComplete + changes,
             "case" + std::to_string(++mCount) + ".mdb"));
         std::vector<std::string> lines;
-        for (const DatabaseFinding& finding : CheckDatabase(database)) lines.push_back(finding.Line());
+        for (const DatabaseFinding& finding : CheckDatabase(database))
+            lines.push_back(finding.Line());
         return lines;
     }
     test::TempDir mDir;
@@ -69,12 +70,14 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
         {"UPDATE Rooms SET MaxPerLevel = 'many';",
          "Rooms, the row with ID 1, column MaxPerLevel: the value \"many\" is not a whole number"},
         {"UPDATE Monster SET HD = 40000;",
-         "Monster, the row with ID 1, column HD: the number 40000 is outside the range -32768 to 32767"},
+         "Monster, the row with ID 1, column HD: the number 40000 is outside the range -32768 to "
+         "32767"},
         {"DROP TABLE Containers;", "Containers: there is no such table; the program reads it"},
         {"ALTER TABLE Traps DROP COLUMN Location;",
          "Traps, column Location: there is no such column; the program reads it"},
         {"DELETE FROM Traps;", "Traps: the table is empty; the program needs at least one trap"},
-        {"DELETE FROM Hoard;", "Hoard: the table is empty; a room's hoard draws its entries from it"},
+        {"DELETE FROM Hoard;",
+         "Hoard: the table is empty; a room's hoard draws its entries from it"},
         // "Any" among the terrains and the climates.
         {"UPDATE Monster SET Terrain = 'any';",
          "Monster, column Terrain: no creature has the value \"Any\", which the wizard's terrain "
@@ -117,11 +120,13 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
          "Features, the row with ID 1, column TagLine: the tag line does not hold its placeholder "
          "<Smell>; its letters must match the feature's name exactly"},
         {"UPDATE Features SET TagLine = 'It smells of <Smell>' WHERE ID = 1;",
-         "Features, the row with ID 1, column TagLine: nothing follows <Smell>; the character after "
+         "Features, the row with ID 1, column TagLine: nothing follows <Smell>; the character "
+         "after "
          "the placeholder is replaced by a space, so follow it with a space and the rest of the "
          "sentence"},
         {"UPDATE Features SET TagLine = 'It smells of <Smell>, faintly.' WHERE ID = 1;",
-         "Features, the row with ID 1, column TagLine: the character \",\" after <Smell> is dropped "
+         "Features, the row with ID 1, column TagLine: the character \",\" after <Smell> is "
+         "dropped "
          "when a value is put in; put a space after the placeholder"},
         // Features without values, and references that point nowhere.
         {"DELETE FROM FeatureValues WHERE ID = 1;",
@@ -189,12 +194,14 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
          "Monster, the row with ID 2, column Creature: the creature \"rat\" has the name of the "
          "row with ID 1 (letter case aside); encounters always take the first of them"},
         {"INSERT INTO Items (ID, Description, Generic) VALUES (3.0, 'a lamp', 1);",
-         "Items, the row with ID 3, column ID: an earlier row has the ID 3 as well; each item needs "
+         "Items, the row with ID 3, column ID: an earlier row has the ID 3 as well; each item "
+         "needs "
          "its own"},
         {"INSERT INTO Items (ID, Description, Generic) VALUES (4, 'nail', 1);",
          "Items, the row with ID 4, column Description: the text is part of item 2 (\"a rusty "
          "nail\"), so a room that lists that item never lists this one"},
-        {"INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, ValueHigh) "
+        {"INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, "
+         "ValueHigh) "
          "VALUES (4, 'gold', 1, 10, 1, 'N', 0, 0);",
          "Hoard, the row with ID 4, column Description: the description is part of that of the "
          "row with ID 1 (\"gold pieces\"), so a hoard holding that entry never takes this one"},

@@ -17,7 +17,7 @@ namespace mirvex {
 namespace {
 
 class ShippedData : public ::testing::Test {
-protected:
+  protected:
     // The number the statement yields in its column n.
     double Number(const std::string& sql) {
         Query rows(mDatabase, sql, "shipped");
@@ -42,19 +42,25 @@ TEST_F(ShippedData, PassesTheCheck) {
 TEST_F(ShippedData, CreaturesAtEveryLevelInEveryTerrainAndClimate) {
     EXPECT_GE(Number("SELECT count(*) AS n FROM Monster"), 220);
     for (int hd = 0; hd <= 20; ++hd) {
-        EXPECT_GE(Number("SELECT count(*) AS n FROM Monster WHERE clng(HD) = " + std::to_string(hd)), 1)
+        EXPECT_GE(
+            Number("SELECT count(*) AS n FROM Monster WHERE clng(HD) = " + std::to_string(hd)), 1)
             << "hit dice " << hd;
     }
     EXPECT_GE(Number("SELECT count(*) AS n FROM Monster WHERE clng(HD) = 1"), 20)
         << "the default selection offers a real choice";
     for (const int code : {-1, -2, -3}) {
-        EXPECT_GE(Number("SELECT count(*) AS n FROM Monster WHERE HD = " + std::to_string(code)), 1);
+        EXPECT_GE(Number("SELECT count(*) AS n FROM Monster WHERE HD = " + std::to_string(code)),
+                  1);
     }
     EXPECT_GE(Number("SELECT count(DISTINCT Terrain) AS n FROM Monster"), 10);
     EXPECT_GE(Number("SELECT count(DISTINCT Climate) AS n FROM Monster"), 5);
-    EXPECT_EQ(Number("SELECT count(*) AS n FROM Monster WHERE Description IS NULL OR Description = ''"), 0);
-    EXPECT_GT(Number("SELECT count(*) AS n FROM Monster WHERE Remarks IS NOT NULL OR Notes IS NOT NULL") * 2,
-              Number("SELECT count(*) AS n FROM Monster"))
+    EXPECT_EQ(
+        Number("SELECT count(*) AS n FROM Monster WHERE Description IS NULL OR Description = ''"),
+        0);
+    EXPECT_GT(
+        Number("SELECT count(*) AS n FROM Monster WHERE Remarks IS NOT NULL OR Notes IS NOT NULL") *
+            2,
+        Number("SELECT count(*) AS n FROM Monster"))
         << "most creatures carry remarks or notes";
 }
 
@@ -88,7 +94,9 @@ TEST_F(ShippedData, RoomsTemplatesListsFeaturesAndItems) {
     EXPECT_GE(Number("SELECT count(*) AS n FROM Rooms"), 60);
     EXPECT_EQ(Number("SELECT count(*) AS n FROM Rooms WHERE MaxPerLevel < 0"), 0);
     EXPECT_GE(Number("SELECT count(*) AS n FROM RoomDescriptions"), 120);
-    EXPECT_GE(Number("SELECT count(*) AS n FROM RoomDescriptions WHERE Description LIKE '%<monster>%'"), 1);
+    EXPECT_GE(
+        Number("SELECT count(*) AS n FROM RoomDescriptions WHERE Description LIKE '%<monster>%'"),
+        1);
     EXPECT_GE(Number("SELECT count(DISTINCT Name) AS n FROM Lists"), 30);
     EXPECT_GE(Number("SELECT count(*) AS n FROM Lists"), 600);
     EXPECT_GE(Number("SELECT count(DISTINCT Name) AS n FROM Lists WHERE Item LIKE '%<%>%'"), 1)

@@ -70,7 +70,8 @@ int CheckDatabase(const std::string& path) {
         std::cout << "No findings: the reference database \"" << path << "\" is fit for use.\n";
         return 0;
     }
-    std::cerr << "mirvex-cli: " << findings.size() << (findings.size() == 1 ? " finding" : " findings")
+    std::cerr << "mirvex-cli: " << findings.size()
+              << (findings.size() == 1 ? " finding" : " findings")
               << " in the reference database \"" << path << "\".\n";
     return 1;
 }
@@ -126,16 +127,16 @@ int Run(int argc, char** argv) {
                  "Let every monster the terrain, climate and levels select live in the dungeon");
     app.add_option("--profile", profile,
                    "Take the answers of a profile (.mvx); flags given as well override it");
-    auto* saveOption =
-        app.add_option("--save-profile", saveProfile, "Write the answers given as a profile (.mvx)");
+    auto* saveOption = app.add_option("--save-profile", saveProfile,
+                                      "Write the answers given as a profile (.mvx)");
     auto* checkOption =
         app.add_option("--check-database", checkPath,
                        "Check a reference database (default: the one the program would read) "
                        "and print every fault found, one a line; exit 1 when there is any")
             ->expected(0, 1);
     // The check reads the database only; it makes no document, list or profile.
-    for (const char* other : {"--output", "--list-terrains", "--list-climates", "--list-monsters",
-                              "--profile"}) {
+    for (const char* other :
+         {"--output", "--list-terrains", "--list-climates", "--list-monsters", "--profile"}) {
         checkOption->excludes(app.get_option(other));
     }
     checkOption->excludes(saveOption);
