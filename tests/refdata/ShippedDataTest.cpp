@@ -141,5 +141,41 @@ TEST_F(ShippedData, TreasureTrapsAndContributedDescriptions) {
     }
 }
 
+// What no rule of the program needs but a reader of the documents notices: every
+// list and item can turn up, and the texts join into clean sentences and lists.
+TEST_F(ShippedData, EveryPieceCanTurnUpAndJoinsCleanly) {
+    EXPECT_EQ(Number("SELECT count(*) AS n FROM (SELECT DISTINCT Name FROM Lists) AS l WHERE "
+                     "NOT EXISTS (SELECT 1 FROM RoomDescriptions WHERE Description LIKE "
+                     "'%<' || l.Name || '>%') AND NOT EXISTS (SELECT 1 FROM Lists AS i WHERE "
+                     "i.Name <> l.Name AND i.Item LIKE '%<' || l.Name || '>%')"),
+              0)
+        << "a word list that no template or other list names";
+    EXPECT_EQ(Number("SELECT count(*) AS n FROM Items WHERE Generic = 0 AND "
+                     "ID NOT IN (SELECT ItemID FROM RoomToItems)"),
+              0)
+        << "an item that is neither generic nor linked to a room type";
+    EXPECT_EQ(Number("SELECT count(*) AS n FROM RoomDescriptions "
+                     "WHERE substr(Description, -1) NOT IN ('.', '!', '?')"),
+              0)
+        << "a description that does not end its sentence";
+    // Hoard entries are written one after another, separated by commas.
+    EXPECT_EQ(Number("SELECT count(*) AS n FROM Hoard WHERE Description LIKE '%,%'"), 0);
+    // Containers complete "The treasure is contained in ..." with their own full stop.
+    EXPECT_EQ(Number("SELECT count(*) AS n FROM Containers "
+                     "WHERE Description <> 'None' AND Description NOT LIKE '%.'"),
+              0);
+    for (const char* column : {"Monster.Description", "Monster.Remarks", "Monster.Notes",
+                               "Traps.Context", "Traps.Description", "Quillbook.Description",
+                               "Lists.Item", "RoomDescriptions.Description", "Items.Description",
+                               "FeatureValues.Name", "Features.TagLine", "Hoard.Description"}) {
+        const std::string name = column;
+        const std::string table = name.substr(0, name.find('.'));
+        EXPECT_EQ(Number("SELECT count(*) AS n FROM " + table + " WHERE " + name +
+                         " LIKE '%  %' OR " + name + " <> trim(" + name + ")"),
+                  0)
+            << "a doubled or stray space in " << column;
+    }
+}
+
 }  // namespace
 }  // namespace mirvex
