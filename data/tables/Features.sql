@@ -1,10 +1,37 @@
--- Room features. TagLine holds <FeatureName> once, followed by one more
--- character (normally a space), which the value replaces with a space of its
--- own. Chance is the percentage of rooms that show the feature.
-INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES
-(1, 'Smell', 'A faint <Smell> hangs in the air.', 30),
-(2, 'Noise', 'Every so often you hear <Noise> nearby.', 25),
-(3, 'Draft', 'A <Draft> stirs the dust on the floor.', 20),
-(4, 'Stain', 'There is <Stain> on the floor near the door.', 15),
-(5, 'Webs', '<Webs> fill the upper corners.', 10),
-(6, 'Temperature', 'The stones feel <Temperature> to the touch.', 100);
+-- Room features: each room rolls every feature against its Chance (percent).
+-- The tag line holds <FeatureName> once, followed by a space and more text.
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (1, 'Smell', 'A smell of <Smell> hangs about the room.', 30);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (2, 'Noise', 'Every so often <Noise> can be heard from beyond the walls.', 15);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (3, 'Draught', 'A draught blows <Draught> through the room, stirring the dust.', 15);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (4, 'Temperature', 'The room is <Temperature> than the passage outside.', 10);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (5, 'Lighting', 'A pale light of a sort seeps into the room through <Lighting> high in one wall.', 6);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (6, 'Furniture', 'The furniture consists of <Furniture> in poor repair.', 20);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (7, 'Webs', 'Cobwebs hang <Webs> overhead.', 15);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (8, 'Dust', 'Dust lies <Dust> across the room.', 30);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (9, 'Water', 'Water <Water> in one corner of the room.', 12);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (10, 'Inscription', 'An inscription above the doorway reads <Inscription> in weathered letters.', 6);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (11, 'Statue', 'A statue of <Statue> stands watch over the room.', 6);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (12, 'Carving', 'Someone has carved <Carving> into the stone beside the door.', 10);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (13, 'Pests', 'Signs of <Pests> are everywhere: droppings, gnawed corners and worse.', 15);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (14, 'Fungus', 'Patches of <Fungus> grow in the damp places along the walls.', 12);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (15, 'Echo', 'Sounds here echo <Echo> before fading.', 10);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (16, 'Feeling', 'There is a feeling of <Feeling> about this place that is hard to shake off.', 12);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (17, 'Spill', 'A broad stain of <Spill> spreads across the floor.', 10);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (18, 'Drain', 'A drain in the floor is <Drain> and gives off a foul smell.', 8);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (19, 'Bones', 'A scatter of <Bones> lies near the entrance.', 12);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (20, 'Niche', 'A small niche in the wall holds <Niche> and nothing else.', 10);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (21, 'Fixture', 'Set into the walls are <Fixture> at about head height.', 15);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (22, 'Rubble', 'Part of the room is blocked by <Rubble> from a fallen section of wall.', 10);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (23, 'Tracks', 'The dust on the floor shows <Tracks> leading toward the far door.', 15);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (24, 'Haze', 'A haze of <Haze> drifts just below the ceiling.', 6);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (25, 'Pillars', 'The roof is held up by <Pillars> that have seen better days.', 12);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (26, 'Mural', 'Faded paint on one wall shows <Mural> in muted colours.', 6);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (27, 'Tremor', 'Every few minutes the floor <Tremor> beneath the feet.', 5);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (28, 'Crack', 'A crack in the wall <Crack> and is wide enough to admit a hand.', 10);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (29, 'Aura', 'Those sensitive to magic notice <Aura> lingering in the room.', 5);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (30, 'Clutter', 'Scattered about are <Clutter> of no obvious value.', 30);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (31, 'Banner', 'A tattered banner bearing <Banner> hangs from a pole.', 6);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (32, 'Altar', 'A small altar of <Altar> stands against one wall.', 5);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (33, 'Hearth', 'A hearth in one wall holds <Hearth> and smells of old smoke.', 8);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (34, 'Cage', 'A cage of rusted bars hangs from the ceiling, holding <Cage> and little else.', 5);
+INSERT INTO Features (ID, FeatureName, TagLine, Chance) VALUES (35, 'Curtain', 'A heavy curtain of <Curtain> hangs across one end of the room.', 8);

@@ -1,11 +1,122 @@
--- Room description templates. <Name> is replaced by a random item of the word
--- list Name (letter case aside); items may hold placeholders of their own.
--- <monster> (in lower case) is replaced by one of the chosen monsters.
-INSERT INTO RoomDescriptions (ID, Description) VALUES
-(1, 'The air here is <Air>, and the walls are <Wall>.'),
-(2, '<Light> light falls across a floor of <Floor>.'),
-(3, 'Someone has scratched a warning into the door frame: "Beware the <monster>."'),
-(4, 'A <Adjective> chamber, its floor strewn with <Debris>.'),
-(5, 'The room smells of <monster>, and <Debris> lies in the corners.'),
-(6, 'Nothing here but <Debris> and a long silence.'),
-(7, 'The ceiling is low and <Wall>; you hear <Sound> from somewhere above.');
+-- Room description templates. <Name> is replaced by an item of the word list
+-- Name (see Lists.sql); <monster> by one of the chosen monsters, or by nothing.
+INSERT INTO RoomDescriptions (ID, Description) VALUES (1, 'The air here is <AirQuality>, and it carries the smell of <Odour>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (2, 'From somewhere nearby comes <Sound>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (3, 'It is quiet here, save for <Sound>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (4, 'You hear <Sound> as you enter, and then nothing at all.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (5, 'The door scrapes loudly as it opens; when the noise dies away, there is only <Sound>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (6, 'A cold draught carries the smell of <Odour> from some hidden opening.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (7, 'The smell of <Odour> is strong enough to make the eyes water.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (8, 'The air is <AirQuality>, and every footstep raises a little cloud of dust.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (9, 'Wind moans down a shaft in the ceiling, bringing with it the smell of <Odour>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (10, 'A narrow crack in one wall lets in a breath of air and, with it, <Sound>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (11, 'A great crack splits the floor from wall to wall; from its depths comes <Sound>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (12, 'Echoes behave strangely here: <Sound> seems to come from every wall at once.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (13, 'A thick smell of <Odour> fills the room, and the walls are <WallState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (14, 'Each footstep stirs up the smell of <Odour> from the floor, which is <FloorState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (15, 'The silence here is deep enough to hear one''s own heartbeat.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (16, 'A faint breeze stirs the dust, though no opening can be seen.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (17, 'Walls of <Stone> enclose a chamber that is <Shape>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (18, 'The chamber is <Shape>. Its walls are <WallState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (19, 'The room is <Shape> and smells faintly of <Odour>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (20, 'The room is <Shape>, its floor <FloorState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (21, 'The chamber is <Shape>, and its <Stone> walls sweat in the damp.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (22, 'Three worn steps lead down into the room, which is <Shape>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (23, 'The room is <Shape>, with <Architecture> on the side opposite the door.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (24, 'The walls are <WallState>, and the floor is <FloorState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (25, 'Here the walls are <WallState> and the ceiling <Ceiling>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (26, 'The ceiling <Ceiling>, and the air below it is <AirQuality>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (27, 'The ceiling <Ceiling>. Beneath it, the floor is <FloorState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (28, 'Overhead, the ceiling <Ceiling>; underfoot, the floor is <FloorState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (29, 'The ceiling <Ceiling>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (30, 'Squat columns of <Stone> hold up a ceiling that <Ceiling>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (31, 'Long cracks run through the <Stone> walls, wide enough in places to slip a knife blade into.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (32, 'Large flakes of plaster have fallen from the walls, baring the <Stone> beneath.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (33, 'Whoever built this room took care: every course of <Stone> is true and level.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (34, 'The room''s most striking feature is <Architecture>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (35, 'At the far end, <Architecture> draws the eye.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (36, 'A low arch of <Stone> divides the room in two; beyond it the shadows <ShadowAct>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (37, 'Pale roots have forced their way through the ceiling, and the floor below is <FloorState>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (38, 'The stonework here is older than the passage outside: <Stone>, carved with <Motif>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (39, 'The only light comes from <LightSource>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (40, 'The room is dimly lit by <LightSource>; the corners stay dark.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (41, 'Shadows <ShadowAct>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (42, 'Shadows <ShadowAct>, and <Sound> comes and goes.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (43, 'Beyond the reach of any light, shadows <ShadowAct>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (44, 'The walls are <WallState>, and the shadows <ShadowAct>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (45, 'A frieze of <Motif> runs around the walls just below the ceiling.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (46, 'Faded paint on one wall shows <Motif>, flaking away in long curls.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (47, 'A pair of pillars carved with <Motif> flank the entrance.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (48, 'A carved lintel above the door shows <Motif>, worn almost smooth.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (49, 'The vaulted ceiling is decorated with <Motif>, now blackened by smoke.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (50, 'Beneath the grime, the floor is a mosaic of <Motif> picked out in <Colour> tiles.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (51, 'On the wall near the door someone has left <Scrawl>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (52, 'Among the marks on the walls is <Scrawl>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (53, 'Words have been burned into the lintel in a spidery hand; beneath them is <Scrawl>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (54, 'Broad <Colour> streaks spread across the ceiling like the map of some unknown country.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (55, 'The walls bear <Colour> handprints at about waist height, some small and some large.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (56, 'Everything in the room has a faint <Colour> tinge, as if seen through tinted glass.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (57, 'In one corner is <Remnant>; the rest of the room is bare.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (58, 'Little remains of the furnishings except <Remnant>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (59, 'The place has been stripped bare; only <Remnant> remains.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (60, 'The room has the look of a place left in a hurry: <Remnant> has been pushed aside, and the floor is strewn with <Debris>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (61, 'Someone once lived here; there is <Remnant> and, beside it, a heap of <Debris>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (62, 'Heaps of <Debris> lie <Spot>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (63, 'Drifts of <Debris> have collected against the walls.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (64, 'An old iron brazier stands <Spot>, full of <Debris>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (65, 'Shelves cut into the rock hold <Debris> and little else.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (66, 'Rusted fittings of <Metal> jut from the walls, their purpose long forgotten.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (67, 'Bars of <Metal> are set into a narrow window high on one wall; beyond them is only rock.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (68, 'A ring of <Metal> is set into the floor at the room''s centre, too heavy for one person to lift.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (69, 'Chains of <Metal> hang from the ceiling, swaying slightly though the air is still.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (70, 'The door frame is of blackened <Timber>, scarred by blades and fire.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (71, 'Soot-stained beams of <Timber> cross the ceiling, hung with old chains.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (72, 'A bench of <Timber> runs along one wall, its seat worn smooth by long use.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (73, 'Tall shelves of <Timber> line the walls, their contents long since rotted or taken.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (74, 'Scraps of <Fabric> are caught on nails along the walls, the last of some long-gone hangings.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (75, 'Strips of <Fabric> have been stuffed into the cracks of the walls to keep out the draught.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (76, 'A curtain of <Fabric> once screened off one end of the room; now it hangs in tatters.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (77, 'Someone has pinned a length of <Fabric> over the doorway as a makeshift curtain.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (78, 'Rows of hooks line the walls, some still holding scraps of <Fabric>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (79, 'Among the <Debris> you spot <Remains>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (80, 'Someone has arranged <Remains> with unsettling care <Spot>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (81, 'The floor is spattered with <Stain>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (82, 'Every surface is smeared with <Stain>, and the air is <AirQuality>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (83, 'Something heavy has been dragged across the floor recently, leaving a smear of <Stain>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (84, 'Much of the lower wall is overgrown with <Growth>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (85, 'Patches of <Growth> cling to the damp corners.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (86, 'A layer of <Growth> softens every edge of the room, and the air is <AirQuality>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (87, 'A handful of <Vermin> scatter from the light and vanish into the cracks.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (88, 'The room is infested with <Vermin>, which pay little heed to intruders.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (89, 'Dead <Vermin> lie in a little pile <Spot>, as if swept there.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (90, 'Water has found its way in here: there is <WaterSign>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (91, 'A damp chill rises from the floor, and there is <WaterSign>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (92, 'The room feels <Mood>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (93, 'Something about the place feels <Mood>; even the echoes are muted.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (94, 'A shiver runs down the spine on entering; the room feels <Mood>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (95, 'Stepping across the threshold brings <Omen>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (96, 'Those who linger here report <Omen>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (97, 'No one seems to have set foot in here <Age>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (98, 'Nothing has disturbed the dust in this room <Age>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (99, 'No lamp has burned here <Age>, and the air is <AirQuality>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (100, 'There are signs of recent visitors: <Trace>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (101, 'Closer inspection reveals <Trace>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (102, 'One thing seems out of place: <Oddity>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (103, 'At first glance the chamber seems empty, but then the eye falls on <Oddity>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (104, 'Fresh tracks cross the dust and vanish under the far door: the <monster> has passed this way.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (105, 'Someone has scratched a crude figure of the <monster> into the plaster beside the door and struck a line through it.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (106, 'Scattered droppings suggest that the <monster> has made itself at home here.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (107, 'The unmistakable reek of the <monster> lingers beneath the smell of <Odour>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (108, 'A broken tooth, perhaps lost by the <monster>, lies <Spot>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (109, 'A rough nest of rags and scraps of <Fabric> lies <Spot>, reeking of the <monster>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (110, 'A crude warning is daubed by the entrance: a red hand above a clumsy outline of the <monster>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (111, 'Gnawed bones and other leavings of the <monster> are heaped <Spot>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (112, 'Wet footprints, only minutes old, glisten on the <Stone> floor; the <monster> cannot be far away.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (113, 'Crude totems of bone and <Fabric>, made to keep off the <monster>, are propped <Spot>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (114, 'Deep gouges at shoulder height, perhaps the old marks of the <monster>, score the walls.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (115, 'A gnawed bone bearing the tooth marks of the <monster> lies just inside the entrance.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (116, 'Hasty charcoal sketches of the <monster> cover one wall, drawn by someone with little skill and much fear.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (117, 'Someone has hung a rough ward against the <monster>, a knot of twigs and <Fabric>, above the lintel.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (118, 'A faded map nailed to the wall marks this room with a question mark and the words "beware the <monster>".');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (119, 'The musty smell of the <monster> is strongest <Spot>.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (120, 'Scratches on the lower half of the door look like the work of the <monster>.');

@@ -1,22 +1,687 @@
--- Links from room types (Rooms.ID) to the items (Items.ID) found in them. An
--- item may belong to several types; a type without links draws generic items only.
-INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES
-(1, 1, 20),
-(2, 1, 21),
-(3, 1, 22),
-(4, 2, 23),
-(5, 2, 24),
-(6, 2, 25),
-(7, 3, 26),
-(8, 3, 27),
-(9, 3, 28),
-(10, 4, 29),
-(11, 4, 30),
-(12, 4, 21),
-(13, 5, 31),
-(14, 5, 32),
-(15, 5, 24),
-(16, 6, 33),
-(17, 6, 34),
-(18, 7, 35),
-(19, 7, 36);
+-- Items that may turn up in rooms of a type, besides the generic items.
+-- Guard Room
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (1, 1, 71);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (2, 1, 72);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (3, 1, 73);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (4, 1, 74);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (5, 1, 75);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (6, 1, 76);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (7, 1, 77);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (8, 1, 78);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (9, 1, 79);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (10, 1, 80);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (11, 1, 81);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (12, 1, 82);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (13, 1, 83);
+-- Barracks
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (14, 2, 84);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (15, 2, 85);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (16, 2, 71);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (17, 2, 82);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (18, 2, 86);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (19, 2, 87);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (20, 2, 88);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (21, 2, 89);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (22, 2, 83);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (23, 2, 90);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (24, 2, 91);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (25, 2, 73);
+-- Storeroom
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (26, 3, 92);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (27, 3, 93);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (28, 3, 94);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (29, 3, 95);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (30, 3, 96);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (31, 3, 97);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (32, 3, 98);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (33, 3, 99);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (34, 3, 100);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (35, 3, 101);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (36, 3, 102);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (37, 3, 103);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (38, 3, 104);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (39, 3, 105);
+-- Armoury
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (40, 4, 106);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (41, 4, 107);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (42, 4, 82);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (43, 4, 108);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (44, 4, 72);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (45, 4, 109);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (46, 4, 110);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (47, 4, 111);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (48, 4, 112);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (49, 4, 113);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (50, 4, 114);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (51, 4, 115);
+-- Kitchen
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (52, 5, 116);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (53, 5, 117);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (54, 5, 118);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (55, 5, 119);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (56, 5, 120);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (57, 5, 121);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (58, 5, 122);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (59, 5, 123);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (60, 5, 124);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (61, 5, 125);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (62, 5, 126);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (63, 5, 127);
+-- Larder
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (64, 6, 128);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (65, 6, 129);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (66, 6, 118);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (67, 6, 130);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (68, 6, 95);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (69, 6, 131);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (70, 6, 132);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (71, 6, 133);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (72, 6, 122);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (73, 6, 134);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (74, 6, 103);
+-- Mess Hall
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (75, 7, 135);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (76, 7, 136);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (77, 7, 83);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (78, 7, 137);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (79, 7, 138);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (80, 7, 139);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (81, 7, 75);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (82, 7, 140);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (83, 7, 124);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (84, 7, 73);
+-- Well Chamber
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (85, 8, 141);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (86, 8, 142);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (87, 8, 143);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (88, 8, 144);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (89, 8, 145);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (90, 8, 146);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (91, 8, 147);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (92, 8, 148);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (93, 8, 149);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (94, 8, 150);
+-- Cistern
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (95, 9, 147);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (96, 9, 151);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (97, 9, 152);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (98, 9, 153);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (99, 9, 146);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (100, 9, 154);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (101, 9, 155);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (102, 9, 150);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (103, 9, 149);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (104, 9, 141);
+-- Latrine
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (105, 10, 156);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (106, 10, 157);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (107, 10, 158);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (108, 10, 159);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (109, 10, 160);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (110, 10, 161);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (111, 10, 162);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (112, 10, 163);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (113, 10, 164);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (114, 10, 165);
+-- Crypt
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (115, 11, 166);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (116, 11, 167);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (117, 11, 168);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (118, 11, 169);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (119, 11, 170);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (120, 11, 171);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (121, 11, 172);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (122, 11, 173);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (123, 11, 174);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (124, 11, 175);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (125, 11, 176);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (126, 11, 177);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (127, 11, 178);
+-- Flooded Crypt
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (128, 12, 179);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (129, 12, 180);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (130, 12, 166);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (131, 12, 153);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (132, 12, 167);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (133, 12, 173);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (134, 12, 155);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (135, 12, 175);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (136, 12, 181);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (137, 12, 170);
+-- Ossuary
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (138, 13, 182);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (139, 13, 170);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (140, 13, 183);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (141, 13, 184);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (142, 13, 166);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (143, 13, 185);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (144, 13, 186);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (145, 13, 187);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (146, 13, 171);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (147, 13, 167);
+-- Tomb
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (148, 14, 188);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (149, 14, 167);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (150, 14, 173);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (151, 14, 168);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (152, 14, 175);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (153, 14, 172);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (154, 14, 177);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (155, 14, 178);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (156, 14, 174);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (157, 14, 189);
+-- Embalming Room
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (158, 15, 190);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (159, 15, 191);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (160, 15, 192);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (161, 15, 193);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (162, 15, 194);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (163, 15, 185);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (164, 15, 195);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (165, 15, 168);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (166, 15, 176);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (167, 15, 196);
+-- Shrine
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (168, 16, 197);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (169, 16, 198);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (170, 16, 199);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (171, 16, 200);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (172, 16, 171);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (173, 16, 201);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (174, 16, 202);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (175, 16, 203);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (176, 16, 204);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (177, 16, 205);
+-- Temple
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (178, 17, 206);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (179, 17, 203);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (180, 17, 199);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (181, 17, 197);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (182, 17, 207);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (183, 17, 208);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (184, 17, 209);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (185, 17, 210);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (186, 17, 211);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (187, 17, 212);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (188, 17, 198);
+-- Desecrated Chapel
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (189, 18, 213);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (190, 18, 214);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (191, 18, 210);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (192, 18, 215);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (193, 18, 216);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (194, 18, 217);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (195, 18, 218);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (196, 18, 219);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (197, 18, 220);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (198, 18, 221);
+-- Vestry
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (199, 19, 222);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (200, 19, 223);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (201, 19, 206);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (202, 19, 224);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (203, 19, 198);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (204, 19, 225);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (205, 19, 212);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (206, 19, 226);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (207, 19, 227);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (208, 19, 203);
+-- Library
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (209, 20, 228);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (210, 20, 229);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (211, 20, 230);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (212, 20, 231);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (213, 20, 232);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (214, 20, 233);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (215, 20, 234);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (216, 20, 235);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (217, 20, 236);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (218, 20, 237);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (219, 20, 238);
+-- Scriptorium
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (220, 21, 239);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (221, 21, 240);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (222, 21, 241);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (223, 21, 242);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (224, 21, 243);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (225, 21, 244);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (226, 21, 245);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (227, 21, 246);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (228, 21, 247);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (229, 21, 232);
+-- Study
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (230, 22, 248);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (231, 22, 239);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (232, 22, 249);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (233, 22, 228);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (234, 22, 250);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (235, 22, 231);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (236, 22, 251);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (237, 22, 252);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (238, 22, 253);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (239, 22, 254);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (240, 22, 238);
+-- Alchemist's Laboratory
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (241, 23, 255);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (242, 23, 256);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (243, 23, 257);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (244, 23, 258);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (245, 23, 259);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (246, 23, 260);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (247, 23, 261);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (248, 23, 262);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (249, 23, 127);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (250, 23, 263);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (251, 23, 264);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (252, 23, 265);
+-- Workshop
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (253, 24, 266);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (254, 24, 267);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (255, 24, 268);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (256, 24, 269);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (257, 24, 270);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (258, 24, 271);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (259, 24, 272);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (260, 24, 98);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (261, 24, 273);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (262, 24, 274);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (263, 24, 262);
+-- Smithy
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (264, 25, 275);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (265, 25, 262);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (266, 25, 276);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (267, 25, 277);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (268, 25, 278);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (269, 25, 279);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (270, 25, 280);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (271, 25, 281);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (272, 25, 282);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (273, 25, 283);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (274, 25, 284);
+-- Tannery
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (275, 26, 285);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (276, 26, 286);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (277, 26, 287);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (278, 26, 288);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (279, 26, 289);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (280, 26, 290);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (281, 26, 291);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (282, 26, 276);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (283, 26, 292);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (284, 26, 268);
+-- Cell Block
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (285, 27, 293);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (286, 27, 294);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (287, 27, 295);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (288, 27, 296);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (289, 27, 297);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (290, 27, 298);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (291, 27, 299);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (292, 27, 300);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (293, 27, 301);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (294, 27, 302);
+-- Torture Chamber
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (295, 28, 303);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (296, 28, 304);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (297, 28, 305);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (298, 28, 293);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (299, 28, 306);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (300, 28, 307);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (301, 28, 308);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (302, 28, 309);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (303, 28, 310);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (304, 28, 311);
+-- Jailer's Quarters
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (305, 29, 294);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (306, 29, 312);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (307, 29, 313);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (308, 29, 314);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (309, 29, 315);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (310, 29, 316);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (311, 29, 317);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (312, 29, 75);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (313, 29, 88);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (314, 29, 293);
+-- Natural Cave
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (315, 30, 318);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (316, 30, 319);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (317, 30, 320);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (318, 30, 321);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (319, 30, 322);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (320, 30, 323);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (321, 30, 324);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (322, 30, 325);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (323, 30, 326);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (324, 30, 327);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (325, 30, 328);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (326, 30, 329);
+-- Fungus Grotto
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (327, 31, 330);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (328, 31, 321);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (329, 31, 331);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (330, 31, 332);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (331, 31, 333);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (332, 31, 334);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (333, 31, 335);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (334, 31, 336);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (335, 31, 337);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (336, 31, 322);
+-- Stream Cavern
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (337, 32, 324);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (338, 32, 338);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (339, 32, 325);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (340, 32, 339);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (341, 32, 340);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (342, 32, 341);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (343, 32, 155);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (344, 32, 342);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (345, 32, 149);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (346, 32, 320);
+-- Crystal Grotto
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (347, 33, 320);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (348, 33, 343);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (349, 33, 344);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (350, 33, 345);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (351, 33, 346);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (352, 33, 347);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (353, 33, 348);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (354, 33, 349);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (355, 33, 325);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (356, 33, 324);
+-- Collapsed Chamber
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (357, 34, 350);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (358, 34, 351);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (359, 34, 352);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (360, 34, 353);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (361, 34, 354);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (362, 34, 355);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (363, 34, 356);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (364, 34, 357);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (365, 34, 358);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (366, 34, 328);
+-- Bat Roost
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (367, 35, 329);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (368, 35, 319);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (369, 35, 328);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (370, 35, 323);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (371, 35, 359);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (372, 35, 360);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (373, 35, 361);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (374, 35, 362);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (375, 35, 318);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (376, 35, 326);
+-- Treasure Vault
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (377, 36, 363);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (378, 36, 364);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (379, 36, 365);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (380, 36, 366);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (381, 36, 367);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (382, 36, 368);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (383, 36, 369);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (384, 36, 370);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (385, 36, 371);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (386, 36, 257);
+-- Counting Room
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (387, 37, 371);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (388, 37, 257);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (389, 37, 367);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (390, 37, 365);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (391, 37, 100);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (392, 37, 372);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (393, 37, 373);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (394, 37, 374);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (395, 37, 239);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (396, 37, 363);
+-- Throne Room
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (397, 38, 375);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (398, 38, 376);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (399, 38, 377);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (400, 38, 378);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (401, 38, 379);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (402, 38, 380);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (403, 38, 381);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (404, 38, 382);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (405, 38, 383);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (406, 38, 384);
+-- Audience Hall
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (407, 39, 385);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (408, 39, 380);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (409, 39, 381);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (410, 39, 379);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (411, 39, 383);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (412, 39, 386);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (413, 39, 387);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (414, 39, 382);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (415, 39, 388);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (416, 39, 377);
+-- Banquet Hall
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (417, 40, 135);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (418, 40, 389);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (419, 40, 390);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (420, 40, 391);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (421, 40, 139);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (422, 40, 392);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (423, 40, 136);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (424, 40, 83);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (425, 40, 393);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (426, 40, 394);
+-- Bedchamber
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (427, 41, 395);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (428, 41, 396);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (429, 41, 397);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (430, 41, 398);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (431, 41, 384);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (432, 41, 399);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (433, 41, 400);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (434, 41, 401);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (435, 41, 402);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (436, 41, 403);
+-- Servants' Quarters
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (437, 42, 404);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (438, 42, 165);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (439, 42, 405);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (440, 42, 406);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (441, 42, 407);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (442, 42, 408);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (443, 42, 409);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (444, 42, 302);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (445, 42, 86);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (446, 42, 124);
+-- Kennel
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (447, 43, 410);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (448, 43, 411);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (449, 43, 412);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (450, 43, 413);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (451, 43, 414);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (452, 43, 415);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (453, 43, 416);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (454, 43, 417);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (455, 43, 313);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (456, 43, 418);
+-- Stable
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (457, 44, 419);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (458, 44, 420);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (459, 44, 421);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (460, 44, 422);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (461, 44, 411);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (462, 44, 423);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (463, 44, 424);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (464, 44, 415);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (465, 44, 425);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (466, 44, 416);
+-- Menagerie
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (467, 45, 426);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (468, 45, 427);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (469, 45, 417);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (470, 45, 428);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (471, 45, 429);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (472, 45, 430);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (473, 45, 418);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (474, 45, 431);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (475, 45, 410);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (476, 45, 414);
+-- Statuary
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (477, 46, 432);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (478, 46, 433);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (479, 46, 434);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (480, 46, 435);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (481, 46, 436);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (482, 46, 437);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (483, 46, 438);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (484, 46, 439);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (485, 46, 273);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (486, 46, 358);
+-- Bath House
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (487, 47, 440);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (488, 47, 441);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (489, 47, 442);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (490, 47, 443);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (491, 47, 444);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (492, 47, 445);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (493, 47, 446);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (494, 47, 447);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (495, 47, 384);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (496, 47, 448);
+-- Wine Cellar
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (497, 48, 449);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (498, 48, 139);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (499, 48, 105);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (500, 48, 104);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (501, 48, 450);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (502, 48, 451);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (503, 48, 452);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (504, 48, 453);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (505, 48, 454);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (506, 48, 100);
+-- Granary
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (507, 49, 455);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (508, 49, 456);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (509, 49, 457);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (510, 49, 458);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (511, 49, 164);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (512, 49, 459);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (513, 49, 460);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (514, 49, 103);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (515, 49, 95);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (516, 49, 100);
+-- Empty Chamber
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (517, 50, 461);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (518, 50, 358);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (519, 50, 462);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (520, 50, 463);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (521, 50, 366);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (522, 50, 352);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (523, 50, 328);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (524, 50, 355);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (525, 50, 464);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (526, 50, 350);
+-- Antechamber
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (527, 51, 465);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (528, 51, 466);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (529, 51, 467);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (530, 51, 468);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (531, 51, 469);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (532, 51, 470);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (533, 51, 316);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (534, 51, 471);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (535, 51, 380);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (536, 51, 379);
+-- Trophy Room
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (537, 52, 472);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (538, 52, 473);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (539, 52, 474);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (540, 52, 475);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (541, 52, 476);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (542, 52, 477);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (543, 52, 478);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (544, 52, 479);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (545, 52, 380);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (546, 52, 382);
+-- Map Room
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (547, 53, 480);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (548, 53, 481);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (549, 53, 482);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (550, 53, 483);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (551, 53, 484);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (552, 53, 247);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (553, 53, 251);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (554, 53, 485);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (555, 53, 248);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (556, 53, 238);
+-- Observatory
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (557, 54, 486);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (558, 54, 487);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (559, 54, 488);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (560, 54, 489);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (561, 54, 490);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (562, 54, 491);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (563, 54, 492);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (564, 54, 482);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (565, 54, 248);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (566, 54, 251);
+-- Summoning Chamber
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (567, 55, 493);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (568, 55, 494);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (569, 55, 495);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (570, 55, 496);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (571, 55, 497);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (572, 55, 498);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (573, 55, 499);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (574, 55, 500);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (575, 55, 219);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (576, 55, 265);
+-- Beast Lair
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (577, 56, 412);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (578, 56, 501);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (579, 56, 502);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (580, 56, 503);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (581, 56, 504);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (582, 56, 505);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (583, 56, 506);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (584, 56, 464);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (585, 56, 351);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (586, 56, 323);
+-- Midden
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (587, 57, 507);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (588, 57, 104);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (589, 57, 508);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (590, 57, 417);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (591, 57, 159);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (592, 57, 123);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (593, 57, 506);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (594, 57, 162);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (595, 57, 164);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (596, 57, 460);
+-- Training Hall
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (597, 58, 509);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (598, 58, 510);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (599, 58, 511);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (600, 58, 512);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (601, 58, 513);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (602, 58, 514);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (603, 58, 515);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (604, 58, 448);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (605, 58, 72);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (606, 58, 71);
+-- Wizard's Sanctum
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (607, 59, 496);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (608, 59, 516);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (609, 59, 479);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (610, 59, 487);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (611, 59, 517);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (612, 59, 518);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (613, 59, 519);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (614, 59, 256);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (615, 59, 520);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (616, 59, 486);
+-- Forgotten Reliquary
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (617, 60, 521);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (618, 60, 522);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (619, 60, 171);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (620, 60, 523);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (621, 60, 207);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (622, 60, 524);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (623, 60, 525);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (624, 60, 526);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (625, 60, 206);
+INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (626, 60, 199);

@@ -1,10 +1,64 @@
--- Room types. A type is chosen while it has been used at most MaxPerLevel times.
-INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES
-(1, 'Guard Post', 2, 6),
-(2, 'Storeroom', 3, 10),
-(3, 'Shrine', 1, 2),
-(4, 'Barracks', 1, 3),
-(5, 'Kitchen', 1, 3),
-(6, 'Library', 0, 1),
-(7, 'Cell Block', 2, 5),
-(8, 'Empty Chamber', 5, 20);
+-- Room types: the name printed in the room heading. A type is still accepted
+-- while its count is at most MaxPerLevel, so it can come up MaxPerLevel + 1
+-- times; MaxPerDungeon is the ceiling for a whole dungeon. The last row is
+-- drawn half as often as the others: keep a rare type there.
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (1, 'Guard Room', 5, 30);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (2, 'Barracks', 3, 15);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (3, 'Storeroom', 5, 30);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (4, 'Armoury', 1, 6);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (5, 'Kitchen', 1, 6);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (6, 'Larder', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (7, 'Mess Hall', 1, 5);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (8, 'Well Chamber', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (9, 'Cistern', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (10, 'Latrine', 2, 10);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (11, 'Crypt', 3, 12);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (12, 'Flooded Crypt', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (13, 'Ossuary', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (14, 'Tomb', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (15, 'Embalming Room', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (16, 'Shrine', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (17, 'Temple', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (18, 'Desecrated Chapel', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (19, 'Vestry', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (20, 'Library', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (21, 'Scriptorium', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (22, 'Study', 2, 6);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (23, 'Alchemist''s Laboratory', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (24, 'Workshop', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (25, 'Smithy', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (26, 'Tannery', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (27, 'Cell Block', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (28, 'Torture Chamber', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (29, 'Jailer''s Quarters', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (30, 'Natural Cave', 5, 30);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (31, 'Fungus Grotto', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (32, 'Stream Cavern', 1, 5);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (33, 'Crystal Grotto', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (34, 'Collapsed Chamber', 3, 15);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (35, 'Bat Roost', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (36, 'Treasure Vault', 0, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (37, 'Counting Room', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (38, 'Throne Room', 0, 1);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (39, 'Audience Hall', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (40, 'Banquet Hall', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (41, 'Bedchamber', 3, 12);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (42, 'Servants'' Quarters', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (43, 'Kennel', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (44, 'Stable', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (45, 'Menagerie', 0, 1);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (46, 'Statuary', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (47, 'Bath House', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (48, 'Wine Cellar', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (49, 'Granary', 1, 4);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (50, 'Empty Chamber', 6, 40);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (51, 'Antechamber', 4, 20);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (52, 'Trophy Room', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (53, 'Map Room', 1, 2);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (54, 'Observatory', 0, 1);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (55, 'Summoning Chamber', 0, 1);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (56, 'Beast Lair', 3, 15);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (57, 'Midden', 2, 8);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (58, 'Training Hall', 1, 3);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (59, 'Wizard''s Sanctum', 0, 1);
+INSERT INTO Rooms (ID, Description, MaxPerLevel, MaxPerDungeon) VALUES (60, 'Forgotten Reliquary', 0, 1);

@@ -87,4 +87,13 @@ const char* const kCreatureByName =
     "SELECT Creature FROM Monster WHERE Creature = ?1 COLLATE NOCASE";
 const char* const kMonsters = "SELECT * FROM Monster";
 
+const char* const kTableExists =
+    "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE";
+const char* const kAllItems = "SELECT * FROM Items";
+const char* const kAllRoomToItems = "SELECT * FROM RoomToItems";
+const char* const kAllWordListItems = "SELECT * FROM Lists";
+const char* const kAllFeatureValues = "SELECT * FROM FeatureValues";
+const char* const kTreasureLinks = "SELECT * FROM M2Treas";
+const char* const kTreasureTypes = "SELECT * FROM TreasureTypes";
+
 }  // namespace mirvex::sql

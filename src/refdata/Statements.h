@@ -41,4 +41,16 @@ extern const char* const kCreatureByName;
 // Every creature, to point at the row whose hit dice a statement could not use.
 extern const char* const kMonsters;
 
+// The database check (DatabaseCheck.h) reads every table whole, in the table's
+// own order, so its findings follow the rows as a person sees them. Besides
+// these it uses the unordered whole-table reads above: kMonsters, kRoomTypes,
+// kDescTemplates, kQuillbook, kFeatures, kTraps, kHoard and kContainers.
+extern const char* const kTableExists;  // ?1 the table's name; a row when it exists
+extern const char* const kAllItems;
+extern const char* const kAllRoomToItems;
+extern const char* const kAllWordListItems;
+extern const char* const kAllFeatureValues;
+extern const char* const kTreasureLinks;
+extern const char* const kTreasureTypes;
+
 }  // namespace mirvex::sql

@@ -10,7 +10,10 @@ namespace {
 using test::Quote;
 using test::RunCommand;
 
-std::string Cli(const std::string& arguments) { return Quote(MIRVEX_CLI_PATH) + " " + arguments; }
+// The creatures named below are those of the starter database.
+std::string Cli(const std::string& arguments) {
+    return Quote(MIRVEX_CLI_PATH) + " --database " + Quote(MIRVEX_STARTER_DATABASE_PATH) + " " + arguments;
+}
 
 TEST(ProfileCli, AProfileGivesTheSameDocumentAsItsAnswersAndFlagsOverrideIt) {
     test::TempDir dir;

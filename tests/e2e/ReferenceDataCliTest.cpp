@@ -133,13 +133,52 @@ TEST(ReferenceDataCli, ShippedDatabaseIsUnchangedByARun) {
     EXPECT_EQ(std::filesystem::last_write_time(MIRVEX_DATABASE_PATH), modified);
 }
 
+TEST(ReferenceDataCli, CheckDatabaseListsEachFindingAndExitsOneWhenThereIsAny) {
+    const auto shipped = RunCommand(Cli("--check-database"));
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+    EXPECT_EQ(shipped.output, "No findings: the reference database \"" +
+                                  std::string(MIRVEX_DATABASE_PATH) + "\" is fit for use.\n");
+
+    TempDir dir;
+    const std::string broken =
+        test::MakeDatabase(dir,
+                           test::SchemaSql() + test::MinimalRowsSql() +
+                               "INSERT INTO Containers (ID, Description) VALUES (1, 'None');"
+                               "UPDATE Traps SET Location = 'Ceiling';"
+                               "INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (2, 1, 7);",
+                           "broken.mdb");
+    const std::string expected =
+        "RoomToItems, the row with ID 2, column ItemID: no item of table Items has the ID 7\n"
+        "Hoard: the table is empty; a room's hoard draws its entries from it\n"
+        "Traps, the row with ID 1, column Location: the location \"Ceiling\" is none of Room, "
+        "Hall, Door and Any, so the trap is never placed\n"
+        "mirvex-cli: 3 findings in the reference database \"" +
+        broken + "\".\n";
+    // The file given, else the one --database names.
+    for (const std::string& arguments : {"--check-database " + Quote(broken),
+                                         "--database " + Quote(broken) + " --check-database"}) {
+        const auto result = RunCommand(Cli(arguments));
+        EXPECT_EQ(result.exitCode, 1) << arguments;
+        EXPECT_EQ(result.output, expected) << arguments;
+    }
+
+    const auto missing = RunCommand(Cli("--check-database " + Quote(dir.File("none.mdb"))));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(missing.output, HasSubstr("none.mdb\" is missing"));
+    // The check makes nothing: no document, list or profile beside it.
+    for (const char* other : {"-o x.rtf", "--list-monsters", "--save-profile x.mvx"}) {
+        EXPECT_EQ(RunCommand(Cli(std::string("--check-database ") + other)).exitCode, 2) << other;
+    }
+}
+
 TEST(ReferenceDataCli, UsageErrors) {
     EXPECT_EQ(RunCommand(Cli("--terrain Forest")).exitCode, 2) << "no document and nothing to list";
     EXPECT_EQ(RunCommand(Cli("--list-monsters --monster")).exitCode, 2);
     const auto help = RunCommand(Cli("--help"));
-    for (const char* flag : {"--database", "--list-terrains", "--list-climates", "--list-monsters",
-                             "--from-level", "--to-level", "--terrain", "--climate",
-                             "--no-subterranean", "--monster", "--all-monsters"}) {
+    for (const char* flag :
+         {"--database", "--list-terrains", "--list-climates", "--list-monsters", "--from-level",
+          "--to-level", "--terrain", "--climate", "--no-subterranean", "--monster",
+          "--all-monsters", "--check-database"}) {
         EXPECT_THAT(help.output, HasSubstr(flag));
     }
 }

@@ -8,7 +8,7 @@
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
 #include "layout/MapShapes.h"
-#include "support/ShippedData.h"
+#include "support/BuiltDatabases.h"
 #include "support/TestFiles.h"
 
 namespace mirvex {
@@ -17,7 +17,7 @@ namespace {
 class GeneratorTest : public ::testing::Test {
 protected:
     std::vector<std::string> Generate(const GenerationOptions& options) {
-        Generator generator(random, test::Shipped().Data, test::Shipped().Queries);
+        Generator generator(random, test::Starter().Data, test::Starter().Queries);
         generator.Generate(options, dir.File("dungeon.rtf"));
         raw = test::ReadFile(dir.File("dungeon.rtf"));
         EXPECT_TRUE(test::BracesBalanced(raw));
@@ -110,7 +110,7 @@ TEST_F(GeneratorTest, BadAnswersAreRefusedBeforeAnyFileExists) {
         GenerationOptions options;
         options.MaxRooms = maxRooms;
         options.Levels = levels;
-        Generator generator(random, test::Shipped().Data, test::Shipped().Queries);
+        Generator generator(random, test::Starter().Data, test::Starter().Queries);
         try {
             generator.Generate(options, dir.File("bad.rtf"));
             FAIL() << maxRooms << " " << levels;
@@ -127,8 +127,8 @@ TEST_F(GeneratorTest, SameSeedSameBytes) {
     GenerationOptions options;
     options.Levels = "2";
     SeededRandomSource first(99), second(99);
-    Generator a(first, test::Shipped().Data, test::Shipped().Queries);
-    Generator b(second, test::Shipped().Data, test::Shipped().Queries);
+    Generator a(first, test::Starter().Data, test::Starter().Queries);
+    Generator b(second, test::Starter().Data, test::Starter().Queries);
     a.Generate(options, dir.File("a.rtf"));
     b.Generate(options, dir.File("b.rtf"));
     EXPECT_EQ(test::ReadFile(dir.File("a.rtf")), test::ReadFile(dir.File("b.rtf")));
@@ -154,7 +154,7 @@ TEST_F(GeneratorTest, EveryLevelDrawsItsMapAndThePlayersGridItsEmptyCopy) {
         GenerationOptions options;
         options.Levels = "2";
         options.MaxRooms = c.maxRooms;
-        Generator generator(random, test::Shipped().Data, test::Shipped().Queries);
+        Generator generator(random, test::Starter().Data, test::Starter().Queries);
         generator.Generate(options, dir.File("maps.rtf"));
         const std::vector<std::string> lines =
             test::SplitLines(test::ReadFile(dir.File("maps.rtf")));
@@ -218,7 +218,7 @@ TEST_F(GeneratorTest, TheLargestRoomLimitFinishesEveryLevel) {
     options.Levels = "4";
     options.MaxRooms = "250";
     options.AdventurersGrid = false;
-    Generator generator(random, test::Shipped().Data, test::Shipped().Queries);
+    Generator generator(random, test::Starter().Data, test::Starter().Queries);
     generator.Generate(options, dir.File("crowded.rtf"));
     const std::string rtf = test::ReadFile(dir.File("crowded.rtf"));
     EXPECT_TRUE(test::BracesBalanced(rtf));

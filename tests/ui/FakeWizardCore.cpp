@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "generator/Generator.h"
-#include "support/ShippedData.h"
+#include "support/BuiltDatabases.h"
 
 namespace mirvex::test {
 
@@ -56,7 +56,7 @@ void FakeWizardCore::Generate(const GenerationOptions& options, const std::strin
                               const std::function<void()>& levelsWritten) {
     Calls.push_back("generate");
     Generated.push_back(options);
-    Generator generator(*ReceivedRandom, Shipped().Data, Shipped().Queries);
+    Generator generator(*ReceivedRandom, Starter().Data, Starter().Queries);
     generator.Generate(options, outputPath);
     PointerDuringLevels = PointerShape();
     levelsWritten();

@@ -2,7 +2,8 @@
 // scripts and tests. It reads the reference database as the wizard does at
 // start-up, fills GenerationOptions from its flags (the monster pick lists
 // included) and asks the core to generate; errors print one line to standard
-// error and exit 1 (2 for usage).
+// error and exit 1 (2 for usage). --check-database instead lists every fault of
+// a reference database, one a line, for the game master who edits it.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
 #include "refdata/Database.h"
+#include "refdata/DatabaseCheck.h"
 #include "refdata/DatabaseLocation.h"
 #include "refdata/MonsterSelection.h"
 #include "refdata/GenerationQueries.h"
@@ -58,6 +60,22 @@ void PrintLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) std::cout << line << "\n";
 }
 
+// One line per finding on standard output; exit 1 when there is any, so a
+// script can stop on a database that needs mending.
+int CheckDatabase(const std::string& path) {
+    const mirvex::Database database(path);
+    const std::vector<mirvex::DatabaseFinding> findings = mirvex::CheckDatabase(database);
+    for (const auto& finding : findings) std::cout << finding.Line() << "\n";
+    if (findings.empty()) {
+        std::cout << "No findings: the reference database \"" << path << "\" is fit for use.\n";
+        return 0;
+    }
+    std::cerr << "mirvex-cli: " << findings.size()
+              << (findings.size() == 1 ? " finding" : " findings")
+              << " in the reference database \"" << path << "\".\n";
+    return 1;
+}
+
 int Run(int argc, char** argv) {
     CLI::App app{"Mirvex: generates a random dungeon as one RTF document."};
     app.set_version_flag("--version", kVersion, "Print the version and exit");
@@ -75,6 +93,7 @@ int Run(int argc, char** argv) {
     std::vector<std::string> monsters;
     std::optional<std::string> profile;
     std::optional<std::string> saveProfile;
+    std::string checkPath;
 
     app.add_option("-o,--output", output,
                    "The RTF document to write (not needed with a --list option)");
@@ -108,13 +127,28 @@ int Run(int argc, char** argv) {
                  "Let every monster the terrain, climate and levels select live in the dungeon");
     app.add_option("--profile", profile,
                    "Take the answers of a profile (.mvx); flags given as well override it");
-    app.add_option("--save-profile", saveProfile, "Write the answers given as a profile (.mvx)");
+    auto* saveOption = app.add_option("--save-profile", saveProfile,
+                                      "Write the answers given as a profile (.mvx)");
+    auto* checkOption =
+        app.add_option("--check-database", checkPath,
+                       "Check a reference database (default: the one the program would read) "
+                       "and print every fault found, one a line; exit 1 when there is any")
+            ->expected(0, 1);
+    // The check reads the database only; it makes no document, list or profile.
+    for (const char* other :
+         {"--output", "--list-terrains", "--list-climates", "--list-monsters", "--profile"}) {
+        checkOption->excludes(app.get_option(other));
+    }
+    checkOption->excludes(saveOption);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return error.get_exit_code() == 0 ? code : 2;
+    }
+    if (app.count("--check-database") != 0) {
+        return CheckDatabase(checkPath.empty() ? DatabasePath(database) : checkPath);
     }
     const bool listing = listTerrains || listClimates || listMonsters;
     if (output.empty() && !listing && !saveProfile) {

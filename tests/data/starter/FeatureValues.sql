@@ -1,0 +1,20 @@
+-- The values of each feature (Features.FeatureName), one row each.
+INSERT INTO FeatureValues (ID, FeatureName, Name) VALUES
+(1, 'Smell', 'smell of mildew'),
+(2, 'Smell', 'whiff of smoke'),
+(3, 'Smell', 'sour, animal odour'),
+(4, 'Smell', 'scent of crushed herbs'),
+(5, 'Noise', 'a muffled thump'),
+(6, 'Noise', 'a faint whistling'),
+(7, 'Noise', 'water trickling'),
+(8, 'Draft', 'cold draught'),
+(9, 'Draft', 'warm breath of air'),
+(10, 'Stain', 'a dark stain'),
+(11, 'Stain', 'a scorch mark'),
+(12, 'Stain', 'a spill of dried wax'),
+(13, 'Webs', 'Dusty cobwebs'),
+(14, 'Webs', 'Thick, grey webs'),
+(15, 'Temperature', 'cool'),
+(16, 'Temperature', 'damp'),
+(17, 'Temperature', 'strangely warm'),
+(18, 'Temperature', 'icy');

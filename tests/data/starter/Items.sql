@@ -1,0 +1,28 @@
+-- Items lying about. Generic items (Generic = 1) may turn up in any room; the
+-- others only in the room types RoomToItems links them to.
+INSERT INTO Items (ID, Description, Generic) VALUES
+(1, 'a burnt-out torch', 1),
+(2, 'scattered bones', 1),
+(3, 'a cracked clay jug', 1),
+(4, 'rusted nails', 1),
+(5, 'a moth-eaten blanket', 1),
+(6, 'a tangle of old rope', 1),
+(7, 'drifts of dead leaves', 1),
+(8, 'a bent iron key', 1),
+(20, 'a weapon rack', 0),
+(21, 'a battered shield', 0),
+(22, 'a dented helmet', 0),
+(23, 'sacks of mouldy grain', 0),
+(24, 'empty barrels', 0),
+(25, 'a coil of heavy chain', 0),
+(26, 'a stone altar', 0),
+(27, 'stubs of melted candles', 0),
+(28, 'a tarnished censer', 0),
+(29, 'rows of bunk beds', 0),
+(30, 'a locked footlocker', 0),
+(31, 'a cold hearth', 0),
+(32, 'a blackened cooking pot', 0),
+(33, 'shelves of mouldering books', 0),
+(34, 'a reading lectern', 0),
+(35, 'iron manacles', 0),
+(36, 'a straw pallet', 0);
