@@ -1,18 +1,20 @@
 // Peak memory of mirvex-cli: the program run as a user runs it, from reading
 // the reference database to the closed document, with every monster of hit
-// dice 1 to 10 living in the dungeon. The peak is the child's maximum resident
-// set size as the kernel reports it when the child ends (what /usr/bin/time -v
-// shows as "Maximum resident set size"). Ten levels at the largest room limit
-// is the target case; a hundred levels shows that the peak does not grow with
-// the document, which is streamed to the file as it is written.
+// dice 1 to 10 living in the dungeon. The peak is the maximum resident set size
+// that /usr/bin/time reports for it. (The kernel's figure for a child of this
+// benchmark would include the benchmark's own size at the moment the child
+// started, which the child inherits until it loads mirvex-cli; /usr/bin/time is
+// a small process, so its child starts small.) Ten levels at the largest room
+// limit is the target case; a hundred levels shows that the peak does not grow
+// with the document, which is streamed to the file as it is written.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,12 @@ extern char** environ;
 namespace mirvex::bench {
 namespace {
 
-// Runs the command and returns its peak resident set size in bytes; fails the
-// benchmark when it cannot start or ends with an error.
-double PeakOfRun(benchmark::State& state, std::vector<std::string> arguments) {
+// Runs the command under /usr/bin/time and returns its peak resident set size
+// in bytes; fails the benchmark when it cannot start or ends with an error.
+double PeakOfRun(benchmark::State& state, const std::vector<std::string>& command) {
+    const std::string report = BenchPath(Storage::Memory, "peak.txt");
+    std::vector<std::string> arguments = {"/usr/bin/time", "-f", "%M", "-o", report};
+    arguments.insert(arguments.end(), command.begin(), command.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -36,18 +41,17 @@ double PeakOfRun(benchmark::State& state, std::vector<std::string> arguments) {
     pid_t child = 0;
     const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) {
-        state.SkipWithError("mirvex-cli could not be started");
-        return 0;
-    }
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+    if (started != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0) {
-        state.SkipWithError("mirvex-cli failed");
+        state.SkipWithError("mirvex-cli failed, or /usr/bin/time (package time) is missing");
         return 0;
     }
-    return static_cast<double>(usage.ru_maxrss) * 1024.0;  // reported in KiB
+    std::ifstream in(report);
+    double kibibytes = 0;
+    in >> kibibytes;
+    std::filesystem::remove(report);
+    return kibibytes * 1024.0;
 }
 
 void BM_CliPeakMemory(benchmark::State& state) {

@@ -40,7 +40,6 @@ void Generator::Generate(const GenerationOptions& options, const std::string& ou
                          const std::function<void()>& levelsWritten) {
     ValidateOptions(options);
     mOptions = options;
-    mQueries.Clear();
     mLayout.reset();  // they draw into the document that is about to be replaced
     mTraps.reset();
     mDoc = std::make_unique<cRTFFile>();

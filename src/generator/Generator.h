@@ -52,7 +52,7 @@ private:
 
     RandomSource& mRandom;
     const ReferenceData& mData;
-    // The statements' answers, kept for the document being written.
+    // The statements' answers, kept for the run.
     QueryCache mQueries;
     // Kept for the whole run: the room-type counts and the hoard rows.
     RoomTypePicker mRoomTypes;

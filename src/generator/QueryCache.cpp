@@ -2,11 +2,6 @@
 
 namespace mirvex {
 
-void QueryCache::Clear() {
-    mEncounterRows.clear();
-    mTreasureRows.clear();
-}
-
 std::optional<EncounterMonster> QueryCache::EncounterMonsterRow(const std::string& creature) {
     const auto found = mEncounterRows.find(creature);
     if (found != mEncounterRows.end()) return found->second;
@@ -20,7 +15,7 @@ std::vector<TreasureRow> QueryCache::TreasureRows(std::int32_t monsterId, bool i
     return mTreasureRows.emplace(key, mSource.TreasureRows(monsterId, inLair)).first->second;
 }
 
-// Read once per document by their callers already: passed straight through.
+// Read once per document or run by their callers already: passed straight through.
 std::vector<AppendixMonster> QueryCache::AppendixMonsterRows(const std::vector<std::string>& creatures) {
     return mSource.AppendixMonsterRows(creatures);
 }

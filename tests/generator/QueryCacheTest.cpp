@@ -1,6 +1,5 @@
-// The document's query cache: each encounter row and treasure type list is
-// asked of the database once per document, a new document asks again (so an
-// edit made between two documents is seen), and a failed read is not kept.
+// The run's query cache: each encounter row and treasure type list is asked of
+// the database once, a missing creature included, and a failed read is not kept.
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
@@ -27,7 +26,7 @@ public:
     }
 };
 
-TEST(QueryCache, AsksOncePerDocumentAndKeepsNoFailure) {
+TEST(QueryCache, AsksOnceAndKeepsNoFailure) {
     CountingQueries source;
     EncounterMonster rat;
     rat.Creature = "Rat";
@@ -45,14 +44,10 @@ TEST(QueryCache, AsksOncePerDocumentAndKeepsNoFailure) {
     EXPECT_EQ(source.EncounterReads, 2) << "a creature that is missing is remembered as missing";
     EXPECT_EQ(source.TreasureReads, 2) << "in and out of the lair are read apart";
 
-    cache.Clear();  // the next document
-    source.Encounter["Rat"].front().ID = 8;
-    EXPECT_EQ(cache.EncounterMonsterRow("Rat")->ID, 8);
-
     source.Fail = true;
     EXPECT_THROW(cache.EncounterMonsterRow("Bat"), MirvexError);
     EXPECT_THROW(cache.EncounterMonsterRow("Bat"), MirvexError) << "a failure is asked again";
-    EXPECT_EQ(source.EncounterReads, 5);
+    EXPECT_EQ(source.EncounterReads, 4);
 }
 
 }  // namespace
