@@ -56,10 +56,22 @@ double PeakOfRun(benchmark::State& state, const std::vector<std::string>& comman
 
 void BM_CliPeakMemory(benchmark::State& state) {
     const std::string path = BenchPath(Storage::Memory, "cli.rtf");
-    const std::vector<std::string> arguments = {
-        MIRVEX_CLI_PATH, "-o", path, "--database", MIRVEX_DATABASE_PATH,
-        "--levels", std::to_string(state.range(0)), "--max-rooms", std::to_string(state.range(1)),
-        "--all-monsters", "--from-level", "1", "--to-level", "10", "--seed", "1"};
+    const std::vector<std::string> arguments = {MIRVEX_CLI_PATH,
+                                                "-o",
+                                                path,
+                                                "--database",
+                                                MIRVEX_DATABASE_PATH,
+                                                "--levels",
+                                                std::to_string(state.range(0)),
+                                                "--max-rooms",
+                                                std::to_string(state.range(1)),
+                                                "--all-monsters",
+                                                "--from-level",
+                                                "1",
+                                                "--to-level",
+                                                "10",
+                                                "--seed",
+                                                "1"};
     double peak = 0;
     for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
     state.counters["peak_MB"] = peak / 1e6;

@@ -47,7 +47,8 @@ BENCHMARK(BM_LargestDocument)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 class NoTraps : public TrapPlacement {
   public:
-    void PlaceTrap(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string_view) override {}
+    void PlaceTrap(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                   std::string_view) override {}
 };
 
 void BM_UnconnectableRooms(benchmark::State& state) {
@@ -81,7 +82,11 @@ void BM_UnconnectableRooms(benchmark::State& state) {
     doc.CloseFile();
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_UnconnectableRooms)->ArgName("max_rooms")->Arg(30)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnconnectableRooms)
+    ->ArgName("max_rooms")
+    ->Arg(30)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond);
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -116,7 +121,8 @@ std::string MakeStarvedDatabase() {
     const std::string path = BenchPath(Storage::Memory, "starved.mdb");
     std::filesystem::remove(path);
     sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot create " + path);
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot create " + path);
     const std::string script = ReadText(MIRVEX_SOURCE_DIR "/data/schema.sql") + kStarvedRows;
     char* message = nullptr;
     const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);

@@ -75,8 +75,7 @@ void CheckThroughStore(const std::string& bytes, const std::string& section,
                           entry.find('\\') == std::string::npos &&
                           mirvex::ProfileTextProblem(section, entry, value).empty() &&
                           mirvex::CharacterCount(value) <= mirvex::RegIni::kReadLimit &&
-                          value.find_first_of(" ") != 0 &&
-                          (value.empty() || value.back() != ' ');
+                          value.find_first_of(" ") != 0 && (value.empty() || value.back() != ' ');
     if (storable) {
         store.SetValue(key, value);
         Check(store.Value(key) == value, "the store reads back what it stored",

@@ -57,7 +57,8 @@ std::string ReadCharacters(const std::string& rtf, std::size_t from, std::size_t
     std::uint32_t highSurrogate = 0;
     for (std::size_t i = from; i < to; ++i) {
         const auto byte = static_cast<unsigned char>(rtf[i]);
-        if (byte == '\\' && i + 1 < to && (rtf[i + 1] == '\\' || rtf[i + 1] == '{' || rtf[i + 1] == '}')) {
+        if (byte == '\\' && i + 1 < to &&
+            (rtf[i + 1] == '\\' || rtf[i + 1] == '{' || rtf[i + 1] == '}')) {
             text += rtf[++i];
             continue;
         }
@@ -67,11 +68,14 @@ std::string ReadCharacters(const std::string& rtf, std::size_t from, std::size_t
             if (negative) ++j;
             long value = 0;
             const std::size_t digitsFrom = j;
-            while (j < to && rtf[j] >= '0' && rtf[j] <= '9' && j - digitsFrom < 6) value = value * 10 + (rtf[j++] - '0');
+            while (j < to && rtf[j] >= '0' && rtf[j] <= '9' && j - digitsFrom < 6)
+                value = value * 10 + (rtf[j++] - '0');
             if (negative) value = -value;
             Check(j > digitsFrom && j < to && rtf[j] == '?' && value >= -32768 && value <= 32767,
-                  "a Unicode escape is \\uN? with N a signed 16-bit number", Visible(rtf.substr(i, 12)));
-            const auto unit = static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
+                  "a Unicode escape is \\uN? with N a signed 16-bit number",
+                  Visible(rtf.substr(i, 12)));
+            const auto unit = static_cast<std::uint32_t>(
+                static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
             i = j;  // the fallback "?"
             if (unit >= 0xD800 && unit < 0xDC00) {
                 highSurrogate = unit;
@@ -146,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t end = tableStart + 2 - closing.size();
     const std::string read = ReadCharacters(rtf, start + opening.size(), end);
     if (mirvex::IsValidUtf8(text)) {
-        Check(read == text, "a reader gets the paragraph's text back", detail + "\nread " + Visible(read));
+        Check(read == text, "a reader gets the paragraph's text back",
+              detail + "\nread " + Visible(read));
     }
     return 0;
 }

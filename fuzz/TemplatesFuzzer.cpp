@@ -29,7 +29,8 @@ mirvex::ReferenceData BuildData(FuzzedDataProvider& input) {
         const std::string name = input.ConsumeRandomLengthString(12);
         const int count = input.ConsumeIntegralInRange(1, 5);
         mirvex::KeyedCollection<std::string> items;
-        for (int k = 1; k <= count; ++k) items.Add(input.ConsumeRandomLengthString(200), std::to_string(k));
+        for (int k = 1; k <= count; ++k)
+            items.Add(input.ConsumeRandomLengthString(200), std::to_string(k));
         if (!data.WordLists.Contains(name)) data.WordLists.Add(std::move(items), name);
     }
     const int features = input.ConsumeIntegralInRange(0, 3);

@@ -16,12 +16,17 @@ std::vector<TreasureRow> QueryCache::TreasureRows(std::int32_t monsterId, bool i
 }
 
 // Read once per document or run by their callers already: passed straight through.
-std::vector<AppendixMonster> QueryCache::AppendixMonsterRows(const std::vector<std::string>& creatures) {
+std::vector<AppendixMonster> QueryCache::AppendixMonsterRows(
+    const std::vector<std::string>& creatures) {
     return mSource.AppendixMonsterRows(creatures);
 }
 
-std::vector<HoardEntry> QueryCache::HoardRows() { return mSource.HoardRows(); }
+std::vector<HoardEntry> QueryCache::HoardRows() {
+    return mSource.HoardRows();
+}
 
-std::vector<std::string> QueryCache::ContainerRows() { return mSource.ContainerRows(); }
+std::vector<std::string> QueryCache::ContainerRows() {
+    return mSource.ContainerRows();
+}
 
 }  // namespace mirvex

@@ -24,7 +24,8 @@ class QueryCache : public GenerationQueries {
     explicit QueryCache(GenerationQueries& source) : mSource(source) {}
 
     std::optional<EncounterMonster> EncounterMonsterRow(const std::string& creature) override;
-    std::vector<AppendixMonster> AppendixMonsterRows(const std::vector<std::string>& creatures) override;
+    std::vector<AppendixMonster> AppendixMonsterRows(
+        const std::vector<std::string>& creatures) override;
     std::vector<TreasureRow> TreasureRows(std::int32_t monsterId, bool inLair) override;
     std::vector<HoardEntry> HoardRows() override;
     std::vector<std::string> ContainerRows() override;

@@ -32,8 +32,8 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return "seed" + std::to_string(info.param.seed) + "_rooms" + std::to_string(info.param.maxRooms) +
-           (info.param.grid ? "_grid" : "_nogrid");
+    return "seed" + std::to_string(info.param.seed) + "_rooms" +
+           std::to_string(info.param.maxRooms) + (info.param.grid ? "_grid" : "_nogrid");
 }
 
 // What the document itself says it holds, read from its lines.
@@ -62,7 +62,8 @@ Outline ReadOutline(const std::string& rtf) {
         } else if (line.rfind("{\\shptxt ", 0) == 0 && line.find("{ ") != std::string::npos) {
             ++outline.mapRooms.back();  // room numbers follow a space; trap letters do not
         } else if (std::regex_match(line, match, roomHeading)) {
-            entries.back().push_back("Room # " + match[1].str() + " - " + test::DecodeRtfText(match[2].str()));
+            entries.back().push_back("Room # " + match[1].str() + " - " +
+                                     test::DecodeRtfText(match[2].str()));
         } else if (line == "{\\page \\par }") {
             ++outline.pageBreaks;
         } else if (line == "\\pard \\widctlpar\\adjustright { \\par }") {
@@ -129,7 +130,8 @@ TEST_P(ReaderMatrix, PdfHasAPageForEveryBreakAndEachMapOnItsOwn) {
         ASSERT_EQ(headed.size(), GetParam().grid ? 2u : 1u)
             << "level " << level << ": the map page, and the players' grid on a page of its own";
         const std::string& map = texts[headed.front()];
-        EXPECT_EQ(map.find("Room #"), std::string::npos) << "level " << level << ": the key starts after the map";
+        EXPECT_EQ(map.find("Room #"), std::string::npos)
+            << "level " << level << ": the key starts after the map";
         // The room numbers are small boxes of text packed close together, so
         // the text extraction runs neighbours into one another ("8" and "20"
         // read "820"): count their digits instead, which a map spilling onto
@@ -144,11 +146,12 @@ TEST_P(ReaderMatrix, PdfHasAPageForEveryBreakAndEachMapOnItsOwn) {
             if (c >= '0' && c <= '9') ++found[c - '0'];
         }
         for (int digit = 0; digit <= 9; ++digit) {
-            EXPECT_GE(found[digit], expected[digit])
-                << "level " << level << ": the digit " << digit << " of its room numbers on the map's page";
+            EXPECT_GE(found[digit], expected[digit]) << "level " << level << ": the digit " << digit
+                                                     << " of its room numbers on the map's page";
         }
         if (level > 1) {
-            EXPECT_EQ(texts[headed.front() - 1].find("Level " + std::to_string(level)), std::string::npos);
+            EXPECT_EQ(texts[headed.front() - 1].find("Level " + std::to_string(level)),
+                      std::string::npos);
         }
     }
 }
@@ -169,7 +172,8 @@ TEST_P(ReaderMatrix, PandocReadsEveryHeadingAndRoomEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, ReaderMatrix,
                          testing::Values(Case{3, 20, true}, Case{11, 30, false}, Case{29, 12, true},
-                                         Case{3, 35, false}, Case{11, 32, true}, Case{29, 35, true}),
+                                         Case{3, 35, false}, Case{11, 32, true},
+                                         Case{29, 35, true}),
                          CaseName);
 
 }  // namespace

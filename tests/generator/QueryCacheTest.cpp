@@ -10,7 +10,7 @@ namespace mirvex {
 namespace {
 
 class CountingQueries : public test::FakeQueries {
-public:
+  public:
     int EncounterReads = 0;
     int TreasureReads = 0;
     bool Fail = false;

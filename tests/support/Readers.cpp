@@ -58,17 +58,20 @@ std::string DecodeRtfText(const std::string& rtf) {
 int PdfPageCount(const std::string& pdfPath) {
     const CommandResult info = RunCommand("pdfinfo " + Quote(pdfPath));
     std::smatch pages;
-    if (info.exitCode != 0 || !std::regex_search(info.output, pages, std::regex(R"(Pages:\s+(\d+))"))) {
+    if (info.exitCode != 0 ||
+        !std::regex_search(info.output, pages, std::regex(R"(Pages:\s+(\d+))"))) {
         return -1;
     }
     return std::stoi(pages[1].str());
 }
 
 std::vector<std::string> PdfPageTexts(const std::string& pdfPath) {
-    const std::string text = RunCommand("(pdftotext -enc UTF-8 " + Quote(pdfPath) + " - 2>/dev/null)").output;
+    const std::string text =
+        RunCommand("(pdftotext -enc UTF-8 " + Quote(pdfPath) + " - 2>/dev/null)").output;
     std::vector<std::string> pages;
     std::size_t start = 0;
-    for (std::size_t feed = text.find('\f'); feed != std::string::npos; feed = text.find('\f', start)) {
+    for (std::size_t feed = text.find('\f'); feed != std::string::npos;
+         feed = text.find('\f', start)) {
         pages.push_back(text.substr(start, feed - start));
         start = feed + 1;
     }
