@@ -1,72 +1,123 @@
-// Whole documents, measured against the floor: writing the same number of bytes
-// to a file with plain buffered output.
+// Whole documents measured against the floor. A document is ten levels on the
+// small map (MaxRooms 30) or the large one (MaxRooms 60), every room with an
+// encounter, every monster of hit dice 1 to 10 chosen. The floor is the least
+// any program can spend on the same output: writing the same bytes, in the
+// document's own lines, to a file with plain buffered output (std::ofstream).
+//
+// BM_Document reports documents/s, bytes/s and floor_ratio: the time of one
+// document divided by the time of its floor, both measured in the same run.
+// BM_Floor reports the floor on its own. Arguments: max_rooms, and disk = 1 to
+// write to the temporary folder instead of RAM (see BenchSupport.h).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "BenchSupport.h"
 #include "base/RandomSource.h"
 #include "generator/Generator.h"
-#include "refdata/Database.h"
-#include "refdata/GenerationQueries.h"
-#include "refdata/ReferenceData.h"
 
+namespace mirvex::bench {
 namespace {
 
-struct Shipped {
-    mirvex::Database Connection{MIRVEX_DATABASE_PATH};
-    mirvex::ReferenceData Data = mirvex::ReferenceData::Load(Connection);
-    mirvex::DatabaseQueries Queries{Connection};
-};
+using Clock = std::chrono::steady_clock;
 
-Shipped& Reference() {
-    static Shipped shipped;
-    return shipped;
+Storage StorageOf(const benchmark::State& state) {
+    return state.range(1) == 0 ? Storage::Memory : Storage::Disk;
 }
 
-std::string BenchPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+// The document's lines, each with its CR LF.
+std::vector<std::string> LinesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", start), text.size() - 2) + 2;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+void WriteFloor(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line;
+}
+
+// The floor's best time over enough repetitions to be steady.
+double FloorSeconds(const std::string& path, const std::vector<std::string>& lines) {
+    double best = 1e9;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(300);
+    for (int repetition = 0; repetition < 5 || (Clock::now() < until && repetition < 200);
+         ++repetition) {
+        const Clock::time_point start = Clock::now();
+        WriteFloor(path, lines);
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
 }
 
 void BM_Document(benchmark::State& state) {
-    mirvex::GenerationOptions options;
-    options.Levels = "10";
-    options.MaxRooms = state.range(0) == 0 ? "30" : "60";
-    mirvex::SeededRandomSource random(1);
-    mirvex::Generator generator(random, Reference().Data, Reference().Queries);
-    const std::string path = BenchPath("mirvex-bench.rtf");
+    ShippedData& shipped = Shipped();
+    const GenerationOptions options =
+        WholeDocument(10, static_cast<int>(state.range(0)), shipped.Monsters);
+    SeededRandomSource random(1);
+    Generator generator(random, shipped.Data, shipped.Queries);
+    const std::string path = BenchPath(StorageOf(state), "document.rtf");
     std::uint64_t bytes = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         generator.Generate(options, path);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
         bytes += generator.LastDocumentBytes();
     }
+    // The floor of the last document, outside the timed loop.
+    const std::vector<std::string> lines = LinesOf(path);
+    const double floor = FloorSeconds(BenchPath(StorageOf(state), "floor.rtf"), lines);
+    const double perDocument = seconds / static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
-    state.counters["documents/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["bytes/document"] = static_cast<double>(generator.LastDocumentBytes());
+    state.counters["documents/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes/document"] =
+        static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["floor_ratio"] = perDocument / floor;
     std::filesystem::remove(path);
+    std::filesystem::remove(BenchPath(StorageOf(state), "floor.rtf"));
 }
-BENCHMARK(BM_Document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Document)
+    ->ArgNames({"max_rooms", "disk"})
+    ->Args({30, 0})
+    ->Args({60, 0})
+    ->Args({30, 1})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond);
 
-// The floor: the same number of bytes written in lines with buffered output.
 void BM_Floor(benchmark::State& state) {
-    mirvex::GenerationOptions options;
-    options.Levels = "10";
-    options.MaxRooms = state.range(0) == 0 ? "30" : "60";
-    mirvex::SeededRandomSource random(1);
-    mirvex::Generator generator(random, Reference().Data, Reference().Queries);
-    const std::string path = BenchPath("mirvex-floor.rtf");
-    generator.Generate(options, path);
-    const std::uint64_t target = generator.LastDocumentBytes();
-    const std::string line(62, 'x');
-    for (auto _ : state) {
-        std::ofstream out(path, std::ios::binary);
-        for (std::uint64_t written = 0; written < target; written += line.size() + 2) out << line << "\r\n";
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(target * state.iterations()));
+    ShippedData& shipped = Shipped();
+    SeededRandomSource random(1);
+    Generator generator(random, shipped.Data, shipped.Queries);
+    const std::string path = BenchPath(StorageOf(state), "floor.rtf");
+    generator.Generate(WholeDocument(10, static_cast<int>(state.range(0)), shipped.Monsters), path);
+    const std::vector<std::string> lines = LinesOf(path);
+    for (auto _ : state) WriteFloor(path, lines);
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(generator.LastDocumentBytes() * state.iterations()));
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)
+    ->ArgNames({"max_rooms", "disk"})
+    ->Args({30, 0})
+    ->Args({60, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace mirvex::bench

@@ -14,9 +14,14 @@ packages=(
     # tests and benchmarks; the window tests and screenshots run under a
     # virtual X server
     libgtest-dev libgmock-dev libbenchmark-dev
+    # /usr/bin/time, which measures mirvex-cli's peak memory for the benchmarks
+    time
     xvfb xauth
-    # a real reader for the documents we write
-    libreoffice-writer-nogui unzip
+    # real readers for the documents we write: LibreOffice (to ODT and PDF),
+    # poppler's pdfinfo and pdftotext for the PDF, pandoc's RTF reader
+    libreoffice-writer-nogui unzip poppler-utils pandoc
+    # the fuzz targets: clang with libFuzzer and the sanitizer run-times
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -27,18 +27,19 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
     room.Doc.InsertText("   Contents:", &room.Attr);
     const std::int32_t wanted = RollDice(room.Random, 20, 1);
 
+    // The die's faces: the generic items, then the room type's own; a face
+    // whose item ID names no item has no text. Looked up once per room, not once
+    // per draw and check.
     const std::vector<std::int32_t>& generic = room.Data.GenericItemIDs;
-    const auto genericCount = static_cast<std::int32_t>(generic.size());
-    const auto faces = genericCount + static_cast<std::int32_t>(type.ItemIDs.size());
-    const auto idOfFace = [&](std::int32_t roll) {
-        return roll <= genericCount ? generic[static_cast<std::size_t>(roll - 1)]
-                                    : type.ItemIDs[static_cast<std::size_t>(roll - genericCount - 1)];
-    };
+    std::vector<const std::string*> faceTexts;
+    faceTexts.reserve(generic.size() + type.ItemIDs.size());
+    for (const std::int32_t id : generic) faceTexts.push_back(ItemText(room.Data, id));
+    for (const std::int32_t id : type.ItemIDs) faceTexts.push_back(ItemText(room.Data, id));
+    const auto faces = static_cast<std::int32_t>(faceTexts.size());
     // Whether any face could still add a new text: when none can, the list ends
     // with what it has, instead of drawing for ever.
     const auto anyNewItem = [&](const std::string& line) {
-        for (std::int32_t face = 1; face <= faces; ++face) {
-            const std::string* text = ItemText(room.Data, idOfFace(face));
+        for (const std::string* text : faceTexts) {
             if (text != nullptr && !AlreadyListed(line, *text)) return true;
         }
         return false;
@@ -51,7 +52,7 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
         do {
             const std::int32_t roll = RollDice(room.Random, faces, 1);
             if (roll <= faces) {
-                if (const std::string* text = ItemText(room.Data, idOfFace(roll))) item = *text;
+                if (const std::string* text = faceTexts[static_cast<std::size_t>(roll - 1)]) item = *text;
             }
         } while (AlreadyListed(line, item));
         line = line.empty() ? item : line + "; " + item;

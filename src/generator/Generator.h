@@ -13,6 +13,7 @@
 #include "contents/RoomTypePicker.h"
 #include "contents/Treasure.h"
 #include "generator/GenerationOptions.h"
+#include "generator/QueryCache.h"
 #include "layout/LevelLayout.h"
 #include "layout/MapGeometry.h"
 #include "refdata/GenerationQueries.h"
@@ -51,7 +52,8 @@ private:
 
     RandomSource& mRandom;
     const ReferenceData& mData;
-    GenerationQueries& mQueries;
+    // The statements' answers, kept for the run.
+    QueryCache mQueries;
     // Kept for the whole run: the room-type counts and the hoard rows.
     RoomTypePicker mRoomTypes;
     HoardState mHoard;

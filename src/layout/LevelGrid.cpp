@@ -15,22 +15,10 @@ LevelGrid::LevelGrid(std::int32_t size) : mSize(size) {
     mCells.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
 }
 
-std::size_t LevelGrid::IndexOf(std::int32_t row, std::int32_t column) const {
-    if (!Contains(row, column)) {
-        throw MirvexError("Cell (" + std::to_string(row) + ", " + std::to_string(column) +
-                              ") lies outside the " + std::to_string(mSize) + "-cell level grid.",
-                          ErrorNumber::SubscriptOutOfRange, "LevelGrid");
-    }
-    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(mSize) +
-           static_cast<std::size_t>(column - 1);
-}
-
-MapCell& LevelGrid::operator()(std::int32_t row, std::int32_t column) {
-    return mCells[IndexOf(row, column)];
-}
-
-const MapCell& LevelGrid::operator()(std::int32_t row, std::int32_t column) const {
-    return mCells[IndexOf(row, column)];
+void LevelGrid::RaiseOutside(std::int32_t row, std::int32_t column) const {
+    throw MirvexError("Cell (" + std::to_string(row) + ", " + std::to_string(column) +
+                          ") lies outside the " + std::to_string(mSize) + "-cell level grid.",
+                      ErrorNumber::SubscriptOutOfRange, "LevelGrid");
 }
 
 void LevelGrid::Clear() {

@@ -31,15 +31,25 @@ class LevelGrid {
     bool Contains(std::int32_t row, std::int32_t column) const {
         return row >= 1 && row <= mSize && column >= 1 && column <= mSize;
     }
-    // Raise a MirvexError for a cell outside the grid.
-    MapCell& operator()(std::int32_t row, std::int32_t column);
-    const MapCell& operator()(std::int32_t row, std::int32_t column) const;
+    // Raise a MirvexError for a cell outside the grid. Inline: the hall scans
+    // of room connection read cells by the million.
+    MapCell& operator()(std::int32_t row, std::int32_t column) {
+        return mCells[IndexOf(row, column)];
+    }
+    const MapCell& operator()(std::int32_t row, std::int32_t column) const {
+        return mCells[IndexOf(row, column)];
+    }
 
     // Every cell back to free, nothing, room 0.
     void Clear();
 
   private:
-    std::size_t IndexOf(std::int32_t row, std::int32_t column) const;
+    std::size_t IndexOf(std::int32_t row, std::int32_t column) const {
+        if (!Contains(row, column)) RaiseOutside(row, column);
+        return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(mSize) +
+               static_cast<std::size_t>(column - 1);
+    }
+    [[noreturn]] void RaiseOutside(std::int32_t row, std::int32_t column) const;
 
     std::int32_t mSize;
     std::vector<MapCell> mCells;

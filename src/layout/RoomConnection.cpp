@@ -14,6 +14,43 @@ struct Hit {
     std::int32_t column;
 };
 
+// Where a room lies; the scans need nothing else of it.
+struct RoomBox {
+    std::int32_t Row, Col, Height, Width;
+};
+
+RoomBox BoxOf(const MapRoom& room) { return {room.Row, room.Col, room.Height, room.Width}; }
+
+// The outcome of one side's scan, kept while the grid stays as it was. A room
+// that no straight hall can reach makes thousands of passes, each trying its
+// sides with fresh draws; the scans themselves read cells only, so they give
+// the same answer until a hall or door is drawn, which forgets every outcome.
+class SideScan {
+  public:
+    template <typename Scan>
+    std::optional<Hit> Find(Scan scan) {
+        if (!mKnown) {
+            mHit = scan();
+            mKnown = true;
+        }
+        return mHit;
+    }
+    void Forget() { mKnown = false; }
+
+  private:
+    bool mKnown = false;
+    std::optional<Hit> mHit;
+};
+
+struct SideScans {
+    SideScan West, East, North;
+    void Forget() {
+        West.Forget();
+        East.Forget();
+        North.Forget();
+    }
+};
+
 // Each side is tried on a draw below 0.35.
 bool SideTried(LevelState& state) {
     return state.DrawWhole(100) < 35;
@@ -48,7 +85,7 @@ void RecordLink(LevelState& state, std::int16_t i, std::int16_t target) {
 // 14 both have mid 12). The middle row itself is never tried. Every row tried
 // is a row of the room.
 template <typename ScanRow>
-std::optional<Hit> ScanSideRows(const MapRoom& room, ScanRow scanRow) {
+std::optional<Hit> ScanSideRows(const RoomBox& room, ScanRow scanRow) {
     const double half = (room.Height - 1) / 2.0;
     const std::int32_t mid = static_cast<std::int32_t>(RoundHalfEven(room.Row + half));
     for (std::int32_t k = 1; k <= half; ++k) {
@@ -58,16 +95,20 @@ std::optional<Hit> ScanSideRows(const MapRoom& room, ScanRow scanRow) {
     return std::nullopt;
 }
 
-void ConnectWest(LevelState& state, std::int16_t i) {
-    if (!SideTried(state)) return;
-    const MapRoom room = state.Room(i);
+std::optional<Hit> ScanWest(const LevelState& state, const RoomBox& room) {
     const LevelGrid& grid = state.Grid;
-    const auto hit = ScanSideRows(room, [&](std::int32_t row) -> std::optional<Hit> {
+    return ScanSideRows(room, [&](std::int32_t row) -> std::optional<Hit> {
         for (std::int32_t c = room.Col - 1; c >= 1; --c) {
             if (grid(row, c).Occupied()) return Hit{row, c + 1};
         }
         return std::nullopt;
     });
+}
+
+void ConnectWest(LevelState& state, std::int16_t i, const RoomBox& room, SideScans& scans) {
+    if (!SideTried(state)) return;
+    const LevelGrid& grid = state.Grid;
+    const std::optional<Hit> hit = scans.West.Find([&] { return ScanWest(state, room); });
     if (!hit) return;
     const std::int16_t target = grid(hit->row, hit->column - 1).RoomNumber;
     if (AlreadyJoined(state, target, i)) return;
@@ -77,19 +118,25 @@ void ConnectWest(LevelState& state, std::int16_t i) {
              false);
     if (room.Col != hit->column) DrawDoor(state, hit->row, hit->column, true, DrawDoorKind(state));
     RecordLink(state, i, target);
+    scans.Forget();  // the grid has changed
 }
 
-void ConnectEast(LevelState& state, std::int16_t i) {
-    if (!SideTried(state)) return;
-    const MapRoom room = state.Room(i);
+std::optional<Hit> ScanEast(const LevelState& state, const RoomBox& room) {
     const LevelGrid& grid = state.Grid;
-    const std::int32_t east = room.Col + room.Width;  // first column past the room
-    const auto hit = ScanSideRows(room, [&](std::int32_t row) -> std::optional<Hit> {
+    const std::int32_t east = room.Col + room.Width;
+    return ScanSideRows(room, [&](std::int32_t row) -> std::optional<Hit> {
         for (std::int32_t c = east; c <= grid.Size(); ++c) {
             if (grid(row, c).Occupied()) return Hit{row, c};
         }
         return std::nullopt;
     });
+}
+
+void ConnectEast(LevelState& state, std::int16_t i, const RoomBox& room, SideScans& scans) {
+    if (!SideTried(state)) return;
+    const LevelGrid& grid = state.Grid;
+    const std::int32_t east = room.Col + room.Width;  // first column past the room
+    const std::optional<Hit> hit = scans.East.Find([&] { return ScanEast(state, room); });
     if (!hit) return;
     const std::int16_t target = grid(hit->row, hit->column).RoomNumber;
     if (AlreadyJoined(state, target, i)) return;
@@ -98,11 +145,10 @@ void ConnectEast(LevelState& state, std::int16_t i) {
     DrawHall(state, hit->row, east, static_cast<std::int16_t>(hit->column - east), false, false);
     if (hit->column != east) DrawDoor(state, hit->row, hit->column, true, DrawDoorKind(state));
     RecordLink(state, i, target);
+    scans.Forget();  // the grid has changed
 }
 
-void ConnectNorth(LevelState& state, std::int16_t i) {
-    if (!SideTried(state)) return;
-    const MapRoom room = state.Room(i);
+std::optional<Hit> ScanNorth(const LevelState& state, const RoomBox& room) {
     const LevelGrid& grid = state.Grid;
     // Columns mid + 1, mid - 1, ... mid + K, mid - K, mid and K each rounded half
     // to even as a whole. For widths 4 and 8 the last pair includes one column
@@ -124,6 +170,13 @@ void ConnectNorth(LevelState& state, std::int16_t i) {
         hit = scanColumn(mid + k);
         if (!hit) hit = scanColumn(mid - k);
     }
+    return hit;
+}
+
+void ConnectNorth(LevelState& state, std::int16_t i, const RoomBox& room, SideScans& scans) {
+    if (!SideTried(state)) return;
+    const LevelGrid& grid = state.Grid;
+    const std::optional<Hit> hit = scans.North.Find([&] { return ScanNorth(state, room); });
     if (!hit) return;
     const std::int16_t target = grid(hit->row - 1, hit->column).RoomNumber;
     if (AlreadyJoined(state, target, i)) return;
@@ -133,6 +186,7 @@ void ConnectNorth(LevelState& state, std::int16_t i) {
              false);
     if (room.Row != hit->row) DrawDoor(state, hit->row, hit->column, false, DrawDoorKind(state));
     RecordLink(state, i, target);
+    scans.Forget();  // the grid has changed
 }
 
 }  // namespace
@@ -152,11 +206,15 @@ void ConnectRooms(LevelState& state) {
 }
 
 void ConnectRoom(LevelState& state, std::int16_t i) {
+    // The level's rooms are all placed: the reference stays valid while halls are built.
+    const MapRoom& connecting = state.Room(i);
+    const RoomBox room = BoxOf(connecting);
+    SideScans scans;
     for (std::int32_t pass = 0; pass < kConnectionPasses; ++pass) {
-        ConnectWest(state, i);
-        ConnectEast(state, i);
-        ConnectNorth(state, i);
-        if (state.Room(i).Connected) return;
+        ConnectWest(state, i, room, scans);
+        ConnectEast(state, i, room, scans);
+        ConnectNorth(state, i, room, scans);
+        if (connecting.Connected) return;
     }
 }
 

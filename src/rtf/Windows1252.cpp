@@ -41,16 +41,15 @@ void AppendUnicodeEscape(std::string& out, std::uint16_t unit) {
 
 }  // namespace
 
-std::string EncodeRtfLine(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+void AppendRtfText(std::string& out, std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         // Plain ASCII runs are by far the most common; copy them straight through.
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            out.push_back(utf8[i++]);
-            continue;
-        }
+        std::size_t run = i;
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+        out.append(utf8.data() + i, run - i);
+        i = run;
+        if (i == utf8.size()) break;
         const std::uint32_t codePoint = DecodeOne(utf8, i);
         const int windowsByte = ToWindows1252(codePoint);
         if (windowsByte >= 0) {
@@ -63,6 +62,12 @@ std::string EncodeRtfLine(std::string_view utf8) {
             AppendUnicodeEscape(out, static_cast<std::uint16_t>(0xDC00 + (offset & 0x3FF)));
         }
     }
+}
+
+std::string EncodeRtfLine(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    AppendRtfText(out, utf8);
     return out;
 }
 

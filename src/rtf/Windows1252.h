@@ -10,6 +10,9 @@
 namespace mirvex {
 
 std::string EncodeRtfLine(std::string_view utf8);
+// The same, appended to out. Text cut at an ASCII character encodes the same in
+// pieces as whole, since no UTF-8 sequence holds an ASCII byte.
+void AppendRtfText(std::string& out, std::string_view utf8);
 
 // Decodes Windows-1252 bytes into UTF-8 (used where outside files are in that
 // code page). Bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "base/Error.h"
 #include "base/Rounding.h"
@@ -35,17 +36,40 @@ AtomicFile& cRTFFile::Output() {
     return *mOutput;
 }
 
+void cRTFFile::AppendNumber(std::int64_t value) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    mPending.append(digits, written.ptr);
+}
+
+void cRTFFile::EndLine() {
+    mPending += "\r\n";
+    if (mPending.size() >= kFlushSize) Flush();
+}
+
+void cRTFFile::Flush() {
+    if (mPending.empty()) return;
+    Output().Write(mPending);
+    mFlushedBytes += mPending.size();
+    mPending.clear();
+}
+
 void cRTFFile::WriteLine(std::string_view text) {
-    AtomicFile& output = Output();
-    mLine = EncodeRtfLine(text);
-    mLine += "\r\n";
-    output.Write(mLine);
-    mBytesWritten += mLine.size();
+    Output();
+    AppendRtfText(mPending, text);
+    EndLine();
+}
+
+void cRTFFile::WriteNumberLine(std::string_view prefix, std::int32_t value) {
+    mPending += prefix;
+    AppendNumber(value);
+    EndLine();
 }
 
 void cRTFFile::InitClass(const std::string& fileName) {
     mOutput = std::make_unique<AtomicFile>(fileName);
-    mBytesWritten = 0;
+    mPending.clear();
+    mFlushedBytes = 0;
     for (const char* line : kHeader) WriteLine(line);
 }
 
@@ -53,24 +77,26 @@ void cRTFFile::InsertParagraph() { WriteLine("{\\par }"); }
 
 void cRTFFile::InsertPageBreak() { WriteLine("{\\page \\par }"); }
 
+// The lines are built straight into the pending output: the control words are
+// ASCII and only the caller's text needs encoding, which gives the same bytes
+// as encoding the whole line.
 void cRTFFile::InsertText(std::string_view text, const cTextAttributes* attributes) {
     const cTextAttributes* used = attributes != nullptr ? attributes : mDefaultAttributes;
     if (used == nullptr) {
         throw MirvexError("A paragraph was written without text attributes and no default attributes are set.",
                           ErrorNumber::ObjectNotSet, "cRTFFile");
     }
-    std::string line;
-    line.reserve(text.size() + 80);
-    line += used->Center ? "\\pard \\qc\\widctlpar\\adjustright {" : "{";
-    if (used->Bold) line += "\\b";
-    if (used->Italics) line += "\\i";
-    line += "\\fs";
-    line += std::to_string(used->FontSize());
-    line += ' ';
-    line += text;
-    line += " \\par }";
-    if (used->Center) line += "\\pard \\widctlpar\\adjustright ";
-    WriteLine(line);
+    Output();
+    mPending += used->Center ? "\\pard \\qc\\widctlpar\\adjustright {" : "{";
+    if (used->Bold) mPending += "\\b";
+    if (used->Italics) mPending += "\\i";
+    mPending += "\\fs";
+    AppendNumber(used->FontSize());
+    mPending += ' ';
+    AppendRtfText(mPending, text);
+    mPending += " \\par }";
+    if (used->Center) mPending += "\\pard \\widctlpar\\adjustright ";
+    EndLine();
 }
 
 void cRTFFile::insertTable(const TextTable& theTable) {
@@ -81,24 +107,29 @@ void cRTFFile::insertTable(const TextTable& theTable) {
     }
     Output();
     const std::int32_t width = ToInt32(9000.0 / upper);
-    std::string line;
     for (std::int32_t row = theTable.RowLower(); row <= theTable.RowUpper(); ++row) {
-        line = kRowDefinition;
+        const std::size_t lineStart = mPending.size();
+        mPending += kRowDefinition;
         std::int32_t edge = 0;
         for (std::int32_t column = theTable.ColumnLower(); column <= upper; ++column) {
-            edge = CheckedAdd(edge, width);
-            line += kCellDefinition;
-            line += std::to_string(edge);
+            try {
+                edge = CheckedAdd(edge, width);
+            } catch (const MirvexError&) {
+                mPending.resize(lineStart);  // a row that cannot be written is not begun
+                throw;
+            }
+            mPending += kCellDefinition;
+            AppendNumber(edge);
         }
-        line += "\\pard\\plain \\widctlpar\\intbl\\adjustright \\fs20\\cgrid {";
-        if (row == 1) line += "\\b";
-        line += "\\fs16 ";
+        mPending += "\\pard\\plain \\widctlpar\\intbl\\adjustright \\fs20\\cgrid {";
+        if (row == 1) mPending += "\\b";
+        mPending += "\\fs16 ";
         for (std::int32_t column = theTable.ColumnLower(); column <= upper; ++column) {
-            line += theTable.At(column, row);
-            line += "\\cell ";
+            AppendRtfText(mPending, theTable.At(column, row));
+            mPending += "\\cell ";
         }
-        line += "} \\pard \\widctlpar\\intbl\\adjustright {\\fs16 \\row }";
-        WriteLine(line);
+        mPending += "} \\pard \\widctlpar\\intbl\\adjustright {\\fs16 \\row }";
+        EndLine();
     }
     WriteLine("\\pard \\widctlpar\\adjustright { \\par }");
 }
@@ -111,20 +142,20 @@ void cRTFFile::DrawRec(std::int32_t top, std::int32_t left, std::int32_t bottom,
     const std::int32_t scaledRight = CheckedMultiply(right, mDrawScale);
     const std::int32_t scaledBottom = CheckedMultiply(bottom, mDrawScale);
     WriteLine("{\\shp{\\*\\shpinst");
-    WriteLine("\\shpleft" + std::to_string(scaledLeft));
-    WriteLine("\\shptop" + std::to_string(scaledTop));
-    WriteLine("\\shpright" + std::to_string(scaledRight));
-    WriteLine("\\shpbottom" + std::to_string(scaledBottom));
+    WriteNumberLine("\\shpleft", scaledLeft);
+    WriteNumberLine("\\shptop", scaledTop);
+    WriteNumberLine("\\shpright", scaledRight);
+    WriteNumberLine("\\shpbottom", scaledBottom);
     WriteLine(blank ? "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fLine}{\\sv 0}}"
                     : "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}");
     WriteLine("{\\sp{\\sn fFilled}{\\sv 0}}");
     if (!theText.empty()) {
-        std::string text = "{\\shptxt \\pard\\plain \\widctlpar\\adjustright \\fs";
-        text += std::to_string(theFontSize == 0 ? 20 : theFontSize);
-        text += "\\cgrid {";
-        text += theText;
-        text += " \\par }}";
-        WriteLine(text);
+        mPending += "{\\shptxt \\pard\\plain \\widctlpar\\adjustright \\fs";
+        AppendNumber(theFontSize == 0 ? 20 : theFontSize);
+        mPending += "\\cgrid {";
+        AppendRtfText(mPending, theText);
+        mPending += " \\par }}";
+        EndLine();
     }
     WriteLine("}}");
 }
@@ -137,17 +168,21 @@ void cRTFFile::DrawLine(std::int32_t fromX, std::int32_t fromY, std::int32_t toX
     const std::int32_t right = CheckedMultiply(mDrawScale, std::max(fromY, toY));
     const std::int32_t bottom = CheckedMultiply(mDrawScale, std::max(fromX, toX));
     WriteLine("{\\shp{\\*\\shpinst");
-    WriteLine("\\shpleft" + std::to_string(left));
-    WriteLine("\\shptop" + std::to_string(top));
-    WriteLine("\\shpright" + std::to_string(right));
-    WriteLine("\\shpbottom" + std::to_string(bottom));
+    WriteNumberLine("\\shpleft", left);
+    WriteNumberLine("\\shptop", top);
+    WriteNumberLine("\\shpright", right);
+    WriteNumberLine("\\shpbottom", bottom);
     if (toX < fromX) WriteLine("{\\sp{\\sn fFlipV}{\\sv 1}}");
     if (toY < fromY) WriteLine("{\\sp{\\sn fFlipH}{\\sv 1}}");
-    WriteLine("{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineColor}{\\sv " + std::to_string(color) + "}}}}");
+    mPending += "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineColor}{\\sv ";
+    AppendNumber(color);
+    mPending += "}}}}";
+    EndLine();
 }
 
 void cRTFFile::CloseFile() {
     WriteLine("}\\par }");
+    Flush();
     mOutput->Commit();
 }
 

@@ -1,5 +1,5 @@
-// The document writer. Every call becomes one or more lines of RTF, appended at
-// once; nothing is revisited, so the order of calls is the order of the document.
+// The document writer. Every call becomes one or more lines of RTF, appended in
+// order; nothing is revisited, so the order of calls is the order of the document.
 // The dialect is fixed: one font, a sixteen-colour table, a small vocabulary of
 // paragraph, table and shape control words. Texts are written as given, without
 // escaping, because callers embed their own bookmarks; callers escape outside text.
@@ -48,17 +48,28 @@ public:
     void CloseFile();
 
     // Bytes written so far, header included.
-    std::uint64_t BytesWritten() const { return mBytesWritten; }
+    std::uint64_t BytesWritten() const { return mFlushedBytes + mPending.size(); }
 
 private:
-    void WriteLine(std::string_view text);
+    // Lines are gathered and handed to the file in pieces of about this size:
+    // one call per piece instead of one per line.
+    static constexpr std::size_t kFlushSize = 1 << 16;
+
+    // Every writing operation checks first that the document is open.
     AtomicFile& Output();
+    void WriteLine(std::string_view text);
+    // A line of an ASCII prefix and a number.
+    void WriteNumberLine(std::string_view prefix, std::int32_t value);
+    void AppendNumber(std::int64_t value);
+    // Ends the line being built with CR LF.
+    void EndLine();
+    void Flush();
 
     std::unique_ptr<AtomicFile> mOutput;
     std::int32_t mDrawScale = 0;
     const cTextAttributes* mDefaultAttributes = nullptr;
-    std::uint64_t mBytesWritten = 0;
-    std::string mLine;  // reused buffer of the line being encoded
+    std::string mPending;  // encoded lines not yet handed to the file
+    std::uint64_t mFlushedBytes = 0;
 };
 
 }  // namespace mirvex

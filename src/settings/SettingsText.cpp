@@ -163,7 +163,12 @@ std::string EncodeLines(const std::vector<std::string>& lines, FileEncoding enco
     switch (encoding) {
         case FileEncoding::Ascii:
         case FileEncoding::Windows1252:
-            if (std::optional<std::string> ansi = EncodeWindows1252(text)) return *ansi;
+            // Code-page bytes that happen to form valid UTF-8 ("Ã©" is C3 A9)
+            // would be read back as UTF-8 and come back as other text ("é"); such
+            // a file is written in UTF-8, which reads back as it was.
+            if (std::optional<std::string> ansi = EncodeWindows1252(text)) {
+                if (AllAscii(*ansi) || !IsValidUtf8(*ansi)) return *ansi;
+            }
             return text;
         case FileEncoding::Utf8:
             return text;

@@ -39,7 +39,8 @@ DecodedLines DecodeLines(std::string_view bytes);
 // Joins the lines, each followed by the given line ending, in the given encoding.
 // ASCII and Windows-1252 files are written in Windows-1252, which Windows reads
 // as its own; a text with a character that code page lacks turns the whole file
-// into UTF-8 rather than losing that character.
+// into UTF-8 rather than losing that character, and so does a text whose
+// code-page bytes would read as UTF-8 (and so as other characters).
 std::string EncodeLines(const std::vector<std::string>& lines, FileEncoding encoding,
                         std::string_view lineEnding);
 

@@ -105,6 +105,16 @@ TEST(ProfileDocument, OtherEncodingsAndLineEndsReadAndKeepTheirForm) {
     fresh.Set("", "DMName", "Caf\xC3\xA9");
     EXPECT_EQ(fresh.ToBytes(), "[]\r\nDMName=Caf\xE9\r\n");
 
+    // Unless its code-page bytes would read as UTF-8: "Ã©" in Windows-1252 is
+    // C3 A9, which reads as "é"; such a file is written in UTF-8.
+    for (const std::string value : {"\xC3\x83\xC2\xA9", "x\xC3\x82\xC2\xA0y"}) {
+        ProfileDocument ambiguous = ProfileDocument::FromBytes("[]\r\nDMName=Ann\r\n");
+        ambiguous.Set("", "Dungeon", value);
+        const ProfileDocument reread = ProfileDocument::FromBytes(ambiguous.ToBytes());
+        EXPECT_EQ(reread.Get("", "Dungeon"), value);
+        EXPECT_EQ(reread.Lines(), ambiguous.Lines());
+    }
+
     const std::string utf16("\xFF\xFE[\0]\0\r\0\n\0D\0=\0\xE9\0\r\0\n\0", 20);
     ProfileDocument wide = ProfileDocument::FromBytes(utf16);
     EXPECT_EQ(wide.Get("", "D"), "\xC3\xA9");

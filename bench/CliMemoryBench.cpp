@@ -1,0 +1,88 @@
+// Peak memory of mirvex-cli: the program run as a user runs it, from reading
+// the reference database to the closed document, with every monster of hit
+// dice 1 to 10 living in the dungeon. The peak is the maximum resident set size
+// that /usr/bin/time reports for it. (The kernel's figure for a child of this
+// benchmark would include the benchmark's own size at the moment the child
+// started, which the child inherits until it loads mirvex-cli; /usr/bin/time is
+// a small process, so its child starts small.) Ten levels at the largest room
+// limit is the target case; a hundred levels shows that the peak does not grow
+// with the document, which is streamed to the file as it is written.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+
+extern char** environ;
+
+namespace mirvex::bench {
+namespace {
+
+// Runs the command under /usr/bin/time and returns its peak resident set size
+// in bytes; fails the benchmark when it cannot start or ends with an error.
+double PeakOfRun(benchmark::State& state, const std::vector<std::string>& command) {
+    const std::string report = BenchPath(Storage::Memory, "peak.txt");
+    std::vector<std::string> arguments = {"/usr/bin/time", "-f", "%M", "-o", report};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // Its one line of output would break into the benchmark's table.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (started != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        state.SkipWithError("mirvex-cli failed, or /usr/bin/time (package time) is missing");
+        return 0;
+    }
+    std::ifstream in(report);
+    double kibibytes = 0;
+    in >> kibibytes;
+    std::filesystem::remove(report);
+    return kibibytes * 1024.0;
+}
+
+void BM_CliPeakMemory(benchmark::State& state) {
+    const std::string path = BenchPath(Storage::Memory, "cli.rtf");
+    const std::vector<std::string> arguments = {MIRVEX_CLI_PATH,
+                                                "-o",
+                                                path,
+                                                "--database",
+                                                MIRVEX_DATABASE_PATH,
+                                                "--levels",
+                                                std::to_string(state.range(0)),
+                                                "--max-rooms",
+                                                std::to_string(state.range(1)),
+                                                "--all-monsters",
+                                                "--from-level",
+                                                "1",
+                                                "--to-level",
+                                                "10",
+                                                "--seed",
+                                                "1"};
+    double peak = 0;
+    for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
+    state.counters["peak_MB"] = peak / 1e6;
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_CliPeakMemory)
+    ->ArgNames({"levels", "max_rooms"})
+    ->Args({10, 250})
+    ->Args({100, 250})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mirvex::bench

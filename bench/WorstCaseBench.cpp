@@ -1,0 +1,156 @@
+// The worst cases the generator accepts, each finishing in bounded time:
+//
+// - BM_LargestDocument: a hundred levels at the largest room limit (250), every
+//   room with an encounter, on the shipped data (its peak memory is shown by
+//   BM_CliPeakMemory/levels:100);
+// - BM_UnconnectableRooms: a level whose rooms share no row and no column, so
+//   no straight hall can join any two: every room spends all its passes and
+//   retries before it gets its bent hall;
+// - BM_StarvedData: a whole document at the largest room limit on a reference
+//   database made here with the least data that still loads: one room type
+//   allowed no room per level, two items one of whose names holds the other,
+//   one hoard entry and one trap that suits any place. The room types, the
+//   items, the hoard entries and the level's 62 trap labels all run out, level
+//   after level.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "BenchSupport.h"
+#include "appendices/TrapPlacement.h"
+#include "base/RandomSource.h"
+#include "generator/Generator.h"
+#include "layout/RoomConnection.h"
+#include "layout/RoomPlacement.h"
+
+namespace mirvex::bench {
+namespace {
+
+void BM_LargestDocument(benchmark::State& state) {
+    ShippedData& shipped = Shipped();
+    const GenerationOptions options = WholeDocument(100, 250, shipped.Monsters);
+    SeededRandomSource random(1);
+    Generator generator(random, shipped.Data, shipped.Queries);
+    const std::string path = BenchPath(Storage::Memory, "largest.rtf");
+    for (auto _ : state) generator.Generate(options, path);
+    state.counters["bytes/document"] = static_cast<double>(generator.LastDocumentBytes());
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(generator.LastDocumentBytes() * state.iterations()));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_LargestDocument)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+class NoTraps : public TrapPlacement {
+  public:
+    void PlaceTrap(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                   std::string_view) override {}
+};
+
+void BM_UnconnectableRooms(benchmark::State& state) {
+    const MapGeometry geometry = MapGeometry::ForMaxRooms(static_cast<double>(state.range(0)));
+    const std::string path = BenchPath(Storage::Memory, "unconnectable.rtf");
+    SeededRandomSource random(1);
+    NoTraps traps;
+    cRTFFile doc;
+    doc.InitClass(path);
+    doc.SetDrawScale(28);
+    std::int16_t rooms = 0;
+    for (auto _ : state) {
+        LevelState level(doc, random, traps, geometry);
+        // 3 by 3 rooms down the diagonal, one cell apart.
+        level.LevelRooms.clear();
+        for (std::int32_t at = 1; at + 2 <= geometry.GridSize - 3; at += 4) {
+            const auto number = static_cast<std::int16_t>(level.LevelRooms.size() + 1);
+            level.LevelRooms.push_back(MapRoom{});
+            level.RoomCount = number;
+            if (!PlaceRoom(level, at, at + 1, 3, 3, number)) throw std::logic_error("room refused");
+            MapRoom& room = level.Room(number);
+            room.Row = static_cast<std::int16_t>(at);
+            room.Col = static_cast<std::int16_t>(at + 1);
+            room.Height = 3;
+            room.Width = 3;
+        }
+        ConnectRooms(level);
+        rooms = level.RoomCount;
+    }
+    state.counters["rooms"] = rooms;
+    doc.CloseFile();
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_UnconnectableRooms)
+    ->ArgName("max_rooms")
+    ->Arg(30)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond);
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped schema with the least rows that load and generate.
+constexpr const char* kStarvedRows = R"sql(
+INSERT INTO Monster (ID, Creature, Terrain, Climate, HD, HDSides, AC, [Att #], Treasure)
+    VALUES (1, 'Rat', 'Any', 'Any', 1, 8, '7', '1', 'A');
+INSERT INTO TreasureTypes VALUES (1, 'A', 0, 1, 0.5, 100, 1, 0.5, 100, 1, 0.5, 100, 1, 0.5, 100, 1, 0.5, 10);
+INSERT INTO TreasureTypes VALUES (2, 'A', 1, 1, 0.5, 1000, 1, 0.5, 1000, 1, 0.5, 1000, 1, 0.5, 1000, 1, 0.5, 10);
+INSERT INTO M2Treas (ID, MonsterID, Treasure) VALUES (1, 1, 'A');
+INSERT INTO Rooms VALUES (1, 'Cellar', 0, 0);
+INSERT INTO Items VALUES (1, 'rope', 1);
+INSERT INTO Items VALUES (2, 'rope ladder', 1);
+INSERT INTO RoomToItems VALUES (1, 1, 1);
+INSERT INTO RoomDescriptions VALUES (1, 'A <Air> room.');
+INSERT INTO Lists VALUES (1, 'Air', 'damp');
+INSERT INTO Quillbook VALUES (1, 'Ann', 'A quiet room.');
+INSERT INTO Features VALUES (1, 'Smell', 'A <Smell> smell.', 50);
+INSERT INTO FeatureValues VALUES (1, 'Smell', 'sour');
+INSERT INTO Hoard VALUES (1, 'gold coins', 10, 100, 1, 'N', 0, 0);
+INSERT INTO Containers VALUES (1, 'an iron chest');
+INSERT INTO Traps VALUES (1, 'Pit', NULL, 'Any', 'A pit.');
+)sql";
+
+std::string MakeStarvedDatabase() {
+    const std::string path = BenchPath(Storage::Memory, "starved.mdb");
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot create " + path);
+    const std::string script = ReadText(MIRVEX_SOURCE_DIR "/data/schema.sql") + kStarvedRows;
+    char* message = nullptr;
+    const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
+    const std::string error = message != nullptr ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (result != SQLITE_OK) throw std::runtime_error("starved database: " + error);
+    return path;
+}
+
+void BM_StarvedData(benchmark::State& state) {
+    const std::string databasePath = MakeStarvedDatabase();
+    {
+        const Database database(databasePath);
+        const ReferenceData data = ReferenceData::Load(database);
+        DatabaseQueries queries(database);
+        const GenerationOptions options =
+            WholeDocument(static_cast<int>(state.range(0)), 250, {"Rat"});
+        SeededRandomSource random(1);
+        Generator generator(random, data, queries);
+        const std::string path = BenchPath(Storage::Memory, "starved.rtf");
+        for (auto _ : state) generator.Generate(options, path);
+        state.counters["bytes/document"] = static_cast<double>(generator.LastDocumentBytes());
+        std::filesystem::remove(path);
+    }
+    std::filesystem::remove(databasePath);
+}
+BENCHMARK(BM_StarvedData)->ArgName("levels")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mirvex::bench
