@@ -18,7 +18,7 @@ TEST(Document, RoomKeysMatchTheMapsAndLibreOfficeReadsThem) {
     test::TempDir dir;
     const std::string out = dir.File("dungeon.rtf");
     const auto result = RunCommand(Quote(MIRVEX_CLI_PATH) + " -o " + Quote(out) +
-                                   " --levels 3 --max-rooms 12 --all-monsters --seed 17 --no-grid");
+                                   " --levels 3 --max-rooms 12 --all-monsters --every-room-encounter --seed 17 --no-grid");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string rtf = test::ReadFile(out);
     ASSERT_TRUE(test::BracesBalanced(rtf));
@@ -55,6 +55,8 @@ TEST(Document, RoomKeysMatchTheMapsAndLibreOfficeReadsThem) {
     }
     finishLevel();
     EXPECT_EQ(level, 3);
+    EXPECT_EQ(test::CountOccurrences(rtf, "{\\b\\fs20    Encounter: \\par }"), bookmarks.size())
+        << "every room has an encounter";
     EXPECT_GE(bookmarks.size(), 15u);
 
     const std::string odt = test::ConvertWithLibreOffice(out, "odt", dir.Path());

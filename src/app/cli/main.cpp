@@ -104,6 +104,8 @@ int Run(int argc, char** argv) {
     app.add_option("--max-rooms", options.MaxRooms, "Max # Rooms/Level (Min=5)")
         ->capture_default_str();
     app.add_flag("--no-grid", noGrid, "Leave out the adventurer's grid page of each level");
+    app.add_flag("--every-room-encounter", options.EveryRoomEncounter,
+                 "Every room has an encounter (with at least one monster chosen)");
     app.add_option("--seed", seed, "Seed of the random source, to make a document again");
     app.add_option("--database", database,
                    "The reference database to read (default: Mirvex.mdb beside the program, "
