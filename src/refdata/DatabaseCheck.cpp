@@ -262,8 +262,9 @@ class Checker {
                                                              {"Climate", "climate"}};
         for (const auto& [column, list] : lists) {
             if (!mMonsters.Has(column)) continue;
+            const char* name = column;  // a lambda may not capture a structured binding everywhere
             const bool any = std::any_of(mMonsters.Rows.begin(), mMonsters.Rows.end(),
-                                         [&](const Row& row) { return row.Text(column) == "Any"; });
+                                         [&](const Row& row) { return row.Text(name) == "Any"; });
             if (!any) {
                 Find("Monster", "", column,
                      "no creature has the value \"Any\", which the wizard's " + std::string(list) +
