@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "base/Utf8.h"
 #include "rtf/RtfEscape.h"
 #include "rtf/TextTable.h"
 #include "rtf/Windows1252.h"
@@ -30,23 +31,6 @@ std::string ReadAll(const std::string& path) {
     return bytes.str();
 }
 
-void AppendUtf8(std::string& out, std::uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
 
 // Reads the document as an RTF reader would at the level of characters: control
 // symbols \\ \{ \}, Unicode escapes \uN? and Windows-1252 bytes. Checks the
@@ -83,11 +67,11 @@ std::string ReadCharacters(const std::string& rtf, std::size_t from, std::size_t
             }
             if (unit >= 0xDC00 && unit < 0xE000) {
                 Check(highSurrogate != 0, "a low surrogate follows a high one");
-                AppendUtf8(text, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+                mirvex::AppendUtf8(text, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
                 highSurrogate = 0;
                 continue;
             }
-            AppendUtf8(text, unit);
+            mirvex::AppendUtf8(text, unit);
             continue;
         }
         Check(highSurrogate == 0, "a high surrogate is followed by a low one");
