@@ -124,3 +124,11 @@ CREATE TABLE Quillbook (
     Author TEXT NOT NULL,
     Description TEXT NOT NULL
 );
+
+-- The lookups a document repeats for every encounter: a monster by its name,
+-- its treasure links, and the treasure types they name. Without these indexes
+-- SQLite scans the tables (and builds a temporary index) on every lookup.
+-- A database without them gives the same documents, only more slowly.
+CREATE INDEX MonsterByCreature ON Monster (Creature COLLATE NOCASE);
+CREATE INDEX M2TreasByMonster ON M2Treas (MonsterID);
+CREATE INDEX TreasureTypesByType ON TreasureTypes (Type COLLATE NOCASE);

@@ -16,6 +16,11 @@ public:
     virtual ~RandomSource() = default;
     // A uniform draw in [0, 1), exactly representable as a float.
     virtual float Next() = 0;
+    // Takes and drops that many draws, exactly as that many calls of Next
+    // would: a caller that knows the draws can change nothing skips them.
+    virtual void Skip(std::uint64_t draws) {
+        for (std::uint64_t n = 0; n < draws; ++n) Next();
+    }
 };
 
 // Seeded Mersenne Twister: the same seed gives the same draws on every machine,
@@ -28,6 +33,8 @@ public:
 
     std::uint64_t Seed() const { return mSeed; }
     float Next() override;
+    // One engine step per draw, so the engine's own jump ahead does the same.
+    void Skip(std::uint64_t draws) override { mEngine.discard(draws); }
 
 private:
     std::uint64_t mSeed;

@@ -81,19 +81,19 @@ void WriteEncounter(RoomContext& room) {
         if (!table) table.emplace(1, 10, 1, 1);
         for (std::int32_t column = 1; column <= 10; ++column) table->At(column, 1) = kHeadings[column - 1];
 
+        // The group's rows differ only in treasure and hit points.
+        const std::array<std::string, 10> shared = {
+            EscapeRtf(monster.Creature), Shown(monster.XP),     std::string(),
+            EscapeRtf(monster.AC),       EscapeRtf(monster.Attacks), Shown(monster.Move),
+            Shown(monster.Damage),       Shown(monster.THAC0),  HitDiceText(monster),
+            std::string()};
         for (std::int32_t individual = 0; individual < individuals; ++individual) {
             room.RoomHasEncounter = true;
             table->ResizeRows(nextRow);
             const std::int32_t row = nextRow++;
-            table->At(1, row) = EscapeRtf(monster.Creature);
-            table->At(2, row) = Shown(monster.XP);
+            for (const std::int32_t column : {1, 2, 4, 5, 6, 7, 8, 9})
+                table->At(column, row) = shared[static_cast<std::size_t>(column - 1)];
             table->At(3, row) = MonsterTreasure(room, monster.ID);
-            table->At(4, row) = EscapeRtf(monster.AC);
-            table->At(5, row) = EscapeRtf(monster.Attacks);
-            table->At(6, row) = Shown(monster.Move);
-            table->At(7, row) = Shown(monster.Damage);
-            table->At(8, row) = Shown(monster.THAC0);
-            table->At(9, row) = HitDiceText(monster);
             const std::int32_t hitPoints =
                 RollDice(room.Random, monster.HDSides, monster.HD) + monster.HdPlus.value_or(0);
             table->At(10, row) = std::to_string(hitPoints);

@@ -1,6 +1,8 @@
 #include "contents/RoomItems.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Dice.h"
 #include "rtf/RtfEscape.h"
@@ -15,10 +17,37 @@ bool AlreadyListed(const std::string& line, const std::string& item) {
     return !line.empty() && line.find(item) != std::string::npos;
 }
 
-const std::string* ItemText(const ReferenceData& data, std::int32_t itemId) {
-    const std::string key = std::to_string(itemId);
-    return data.ItemNames.Contains(key) ? &data.ItemNames.Item(key) : nullptr;
-}
+// The die's faces: the generic items, then the room type's own; a face whose
+// item ID names no item has no text. A room rolls a dozen or so of its
+// eighty-odd faces, so each face's text is looked up when first asked for.
+class ItemFaces {
+  public:
+    ItemFaces(const ReferenceData& data, const RoomType& type)
+        : mData(data),
+          mGeneric(data.GenericItemIDs),
+          mOwn(type.ItemIDs),
+          mTexts(mGeneric.size() + mOwn.size()) {}
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(mTexts.size()); }
+
+    // Face 1 to Count.
+    const std::string* Text(std::int32_t face) {
+        const auto index = static_cast<std::size_t>(face - 1);
+        std::optional<const std::string*>& text = mTexts[index];
+        if (!text) {
+            const std::int32_t id =
+                index < mGeneric.size() ? mGeneric[index] : mOwn[index - mGeneric.size()];
+            text = mData.ItemNames.Find(std::to_string(id));
+        }
+        return *text;
+    }
+
+  private:
+    const ReferenceData& mData;
+    const std::vector<std::int32_t>& mGeneric;
+    const std::vector<std::int32_t>& mOwn;
+    std::vector<std::optional<const std::string*>> mTexts;  // empty until looked up
+};
 
 }  // namespace
 
@@ -27,19 +56,12 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
     room.Doc.InsertText("   Contents:", &room.Attr);
     const std::int32_t wanted = RollDice(room.Random, 20, 1);
 
-    // The die's faces: the generic items, then the room type's own; a face
-    // whose item ID names no item has no text. Looked up once per room, not once
-    // per draw and check.
-    const std::vector<std::int32_t>& generic = room.Data.GenericItemIDs;
-    std::vector<const std::string*> faceTexts;
-    faceTexts.reserve(generic.size() + type.ItemIDs.size());
-    for (const std::int32_t id : generic) faceTexts.push_back(ItemText(room.Data, id));
-    for (const std::int32_t id : type.ItemIDs) faceTexts.push_back(ItemText(room.Data, id));
-    const auto faces = static_cast<std::int32_t>(faceTexts.size());
+    ItemFaces faces(room.Data, type);
     // Whether any face could still add a new text: when none can, the list ends
     // with what it has, instead of drawing for ever.
     const auto anyNewItem = [&](const std::string& line) {
-        for (const std::string* text : faceTexts) {
+        for (std::int32_t face = 1; face <= faces.Count(); ++face) {
+            const std::string* text = faces.Text(face);
             if (text != nullptr && !AlreadyListed(line, *text)) return true;
         }
         return false;
@@ -50,9 +72,9 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
     for (std::int32_t n = 0; n < wanted; ++n) {
         if (!anyNewItem(line)) break;
         do {
-            const std::int32_t roll = RollDice(room.Random, faces, 1);
-            if (roll <= faces) {
-                if (const std::string* text = faceTexts[static_cast<std::size_t>(roll - 1)]) item = *text;
+            const std::int32_t roll = RollDice(room.Random, faces.Count(), 1);
+            if (roll >= 1 && roll <= faces.Count()) {
+                if (const std::string* text = faces.Text(roll)) item = *text;
             }
         } while (AlreadyListed(line, item));
         line = line.empty() ? item : line + "; " + item;

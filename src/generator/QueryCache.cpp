@@ -15,12 +15,16 @@ std::vector<TreasureRow> QueryCache::TreasureRows(std::int32_t monsterId, bool i
     return mTreasureRows.emplace(key, mSource.TreasureRows(monsterId, inLair)).first->second;
 }
 
-// Read once per document or run by their callers already: passed straight through.
 std::vector<AppendixMonster> QueryCache::AppendixMonsterRows(
     const std::vector<std::string>& creatures) {
-    return mSource.AppendixMonsterRows(creatures);
+    if (!mAppendix || mAppendix->first != creatures) {
+        mAppendix.reset();  // a failed read keeps nothing
+        mAppendix.emplace(creatures, mSource.AppendixMonsterRows(creatures));
+    }
+    return mAppendix->second;
 }
 
+// Read once per document or run by their callers already: passed straight through.
 std::vector<HoardEntry> QueryCache::HoardRows() {
     return mSource.HoardRows();
 }

@@ -34,6 +34,9 @@ class QueryCache : public GenerationQueries {
     GenerationQueries& mSource;
     std::map<std::string, std::optional<EncounterMonster>> mEncounterRows;
     std::map<std::pair<std::int32_t, bool>, std::vector<TreasureRow>> mTreasureRows;
+    // The appendix of the last list asked for: a window generating again with
+    // the same monsters reads nothing, and a new list replaces the old one.
+    std::optional<std::pair<std::vector<std::string>, std::vector<AppendixMonster>>> mAppendix;
 };
 
 }  // namespace mirvex

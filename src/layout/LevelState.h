@@ -42,6 +42,8 @@ struct LevelState {
         const float sum = product + static_cast<float>(addend);
         return static_cast<std::int32_t>(std::floor(sum));
     }
+    // Drops draws that DrawWhole would have taken to no effect.
+    void SkipDraws(std::uint64_t draws) { Random.Skip(draws); }
 };
 
 }  // namespace mirvex

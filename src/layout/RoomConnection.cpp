@@ -67,6 +67,17 @@ bool AlreadyJoined(const LevelState& state, std::int16_t target, std::int16_t i)
     return target != 0 && state.Room(target).Links.find(LinkText(i)) != std::string::npos;
 }
 
+// The room a side's scan reached, next to the cell it found; 0 for a hall.
+std::int16_t WestTarget(const LevelGrid& grid, const Hit& hit) {
+    return grid(hit.row, hit.column - 1).RoomNumber;
+}
+std::int16_t EastTarget(const LevelGrid& grid, const Hit& hit) {
+    return grid(hit.row, hit.column).RoomNumber;
+}
+std::int16_t NorthTarget(const LevelGrid& grid, const Hit& hit) {
+    return grid(hit.row - 1, hit.column).RoomNumber;
+}
+
 // A hall that ends at a hall cell (target 0) joins room i to no room.
 void RecordLink(LevelState& state, std::int16_t i, std::int16_t target) {
     if (target != 0) {
@@ -110,7 +121,7 @@ void ConnectWest(LevelState& state, std::int16_t i, const RoomBox& room, SideSca
     const LevelGrid& grid = state.Grid;
     const std::optional<Hit> hit = scans.West.Find([&] { return ScanWest(state, room); });
     if (!hit) return;
-    const std::int16_t target = grid(hit->row, hit->column - 1).RoomNumber;
+    const std::int16_t target = WestTarget(grid, *hit);
     if (AlreadyJoined(state, target, i)) return;
 
     DrawDoor(state, hit->row, room.Col, true, DrawDoorKind(state));
@@ -138,7 +149,7 @@ void ConnectEast(LevelState& state, std::int16_t i, const RoomBox& room, SideSca
     const std::int32_t east = room.Col + room.Width;  // first column past the room
     const std::optional<Hit> hit = scans.East.Find([&] { return ScanEast(state, room); });
     if (!hit) return;
-    const std::int16_t target = grid(hit->row, hit->column).RoomNumber;
+    const std::int16_t target = EastTarget(grid, *hit);
     if (AlreadyJoined(state, target, i)) return;
 
     DrawDoor(state, hit->row, east, true, DrawDoorKind(state));
@@ -178,7 +189,7 @@ void ConnectNorth(LevelState& state, std::int16_t i, const RoomBox& room, SideSc
     const LevelGrid& grid = state.Grid;
     const std::optional<Hit> hit = scans.North.Find([&] { return ScanNorth(state, room); });
     if (!hit) return;
-    const std::int16_t target = grid(hit->row - 1, hit->column).RoomNumber;
+    const std::int16_t target = NorthTarget(grid, *hit);
     if (AlreadyJoined(state, target, i)) return;
 
     DrawDoor(state, room.Row, hit->column, false, DrawDoorKind(state));
@@ -187,6 +198,19 @@ void ConnectNorth(LevelState& state, std::int16_t i, const RoomBox& room, SideSc
     if (room.Row != hit->row) DrawDoor(state, hit->row, hit->column, false, DrawDoorKind(state));
     RecordLink(state, i, target);
     scans.Forget();  // the grid has changed
+}
+
+// Whether a side's draw could lead anywhere: a side that finds no cell, or
+// finds a room that already lists this one, returns having drawn only whether
+// it is tried. Nothing but a hall drawn by this room changes that answer.
+bool AnySideCanConnect(const LevelState& state, std::int16_t i, const RoomBox& room,
+                       SideScans& scans) {
+    const auto usable = [&](const std::optional<Hit>& hit, auto target) {
+        return hit && !AlreadyJoined(state, target(state.Grid, *hit), i);
+    };
+    return usable(scans.West.Find([&] { return ScanWest(state, room); }), WestTarget) ||
+           usable(scans.East.Find([&] { return ScanEast(state, room); }), EastTarget) ||
+           usable(scans.North.Find([&] { return ScanNorth(state, room); }), NorthTarget);
 }
 
 }  // namespace
@@ -211,6 +235,13 @@ void ConnectRoom(LevelState& state, std::int16_t i) {
     const RoomBox room = BoxOf(connecting);
     SideScans scans;
     for (std::int32_t pass = 0; pass < kConnectionPasses; ++pass) {
+        if (!AnySideCanConnect(state, i, room, scans)) {
+            // Each pass from here takes its three side draws and changes
+            // nothing; a room reached by another already stops after this one.
+            const std::int32_t passes = connecting.Connected ? 1 : kConnectionPasses - pass;
+            state.SkipDraws(3 * static_cast<std::uint64_t>(passes));
+            return;
+        }
         ConnectWest(state, i, room, scans);
         ConnectEast(state, i, room, scans);
         ConnectNorth(state, i, room, scans);

@@ -135,18 +135,22 @@ Database::~Database() {
 }
 
 Database::Database(Database&& other) noexcept
-    : mPath(std::move(other.mPath)), mHandle(std::exchange(other.mHandle, nullptr)) {}
+    : mPath(std::move(other.mPath)),
+      mHandle(std::exchange(other.mHandle, nullptr)),
+      mIdleStatements(std::move(other.mIdleStatements)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         Close();
         mPath = std::move(other.mPath);
         mHandle = std::exchange(other.mHandle, nullptr);
+        mIdleStatements = std::move(other.mIdleStatements);
     }
     return *this;
 }
 
 void Database::Close() noexcept {
+    mIdleStatements.Clear();
     if (mHandle != nullptr) sqlite3_close_v2(mHandle);
     mHandle = nullptr;
 }
@@ -158,7 +162,13 @@ std::string Database::Describe(std::string_view detail) const {
 // ---- Query ------------------------------------------------------------------
 
 Query::Query(const Database& database, std::string_view sql, std::string table)
-    : mDatabase(database), mTable(std::move(table)) {
+    : mDatabase(database), mSql(sql), mTable(std::move(table)) {
+    PreparedStatement idle = database.IdleStatements().Take(sql);
+    if (idle.Statement != nullptr) {
+        mStatement = idle.Statement;
+        mFoldedNames = std::move(idle.FoldedNames);
+        return;
+    }
     if (sqlite3_prepare_v2(database.Handle(), sql.data(), static_cast<int>(sql.size()), &mStatement,
                            nullptr) != SQLITE_OK) {
         const std::string message = sqlite3_errmsg(database.Handle());
@@ -188,7 +198,7 @@ Query::Query(const Database& database, std::string_view sql, std::string table)
 }
 
 Query::~Query() {
-    sqlite3_finalize(mStatement);
+    mDatabase.IdleStatements().Give(mSql, PreparedStatement{mStatement, std::move(mFoldedNames)});
 }
 
 void Query::Bind(int position, std::string_view text) {
@@ -216,12 +226,26 @@ void Query::BindInteger(int position, std::int64_t number) {
     }
 }
 
-bool Query::HasColumn(std::string_view column) const {
-    const std::string folded = FoldCase(column);
-    for (const auto& name : mFoldedNames) {
-        if (name == folded) return true;
+int Query::FindColumn(std::string_view column) const {
+    // Compared as it is folded, without building the folded text: rows are
+    // read column by column, by name, thousands of times in a document.
+    const auto sameFolded = [column](const std::string& folded) {
+        if (folded.size() != column.size()) return false;
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            char c = column[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != folded[i]) return false;
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < mFoldedNames.size(); ++i) {
+        if (sameFolded(mFoldedNames[i])) return static_cast<int>(i);
     }
-    return false;
+    return -1;
+}
+
+bool Query::HasColumn(std::string_view column) const {
+    return FindColumn(column) >= 0;
 }
 
 void Query::RequireColumns(std::initializer_list<std::string_view> columns) const {
@@ -229,10 +253,7 @@ void Query::RequireColumns(std::initializer_list<std::string_view> columns) cons
 }
 
 int Query::Column(std::string_view column) const {
-    const std::string folded = FoldCase(column);
-    for (std::size_t i = 0; i < mFoldedNames.size(); ++i) {
-        if (mFoldedNames[i] == folded) return static_cast<int>(i);
-    }
+    if (const int index = FindColumn(column); index >= 0) return index;
     throw MirvexError(
         mDatabase.Describe(", table " + mTable + ": no column " + std::string(column) + "."),
         ErrorNumber::Database);

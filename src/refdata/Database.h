@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "refdata/StatementCache.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,11 +38,16 @@ class Database {
     // "Reference database "PATH"" followed by the given detail.
     std::string Describe(std::string_view detail) const;
 
+    // The statements its cursors have finished with, kept for the next cursor.
+    StatementCache& IdleStatements() const { return mIdleStatements; }
+
   private:
     void Close() noexcept;
 
     std::string mPath;
     sqlite3* mHandle = nullptr;
+    // Reading rows changes nothing a caller can see, so a const connection lends them too.
+    mutable StatementCache mIdleStatements;
 };
 
 // A statement's rows, read forward only. Columns are found by name without
@@ -96,10 +102,13 @@ class Query {
     const Database& Source() const { return mDatabase; }
 
   private:
+    // The column's index, or -1 when the statement has no such column.
+    int FindColumn(std::string_view column) const;
     int Column(std::string_view column) const;
     double RequiredNumber(std::string_view column, std::string_view wanted) const;
 
     const Database& mDatabase;
+    std::string mSql;
     std::string mTable;
     sqlite3_stmt* mStatement = nullptr;
     std::vector<std::string> mFoldedNames;

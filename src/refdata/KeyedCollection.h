@@ -32,6 +32,12 @@ public:
 
     bool Contains(std::string_view key) const { return mIndex.count(FoldCase(key)) != 0; }
 
+    // The item stored under key, or null: one lookup where Contains and Item take two.
+    const T* Find(std::string_view key) const {
+        const auto found = mIndex.find(FoldCase(key));
+        return found == mIndex.end() ? nullptr : &mItems[found->second];
+    }
+
     const T& Item(std::string_view key) const {
         const auto found = mIndex.find(FoldCase(key));
         if (found == mIndex.end()) {

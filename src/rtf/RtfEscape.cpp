@@ -5,10 +5,17 @@ namespace mirvex {
 std::string EscapeRtf(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}') out.push_back('\\');
-        out.push_back(c);
+    // Most texts have nothing to escape: copy the runs between the three characters whole.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' || c == '{' || c == '}') {
+            out.append(text, start, i - start);
+            out.push_back('\\');
+            start = i;
+        }
     }
+    out.append(text, start);
     return out;
 }
 

@@ -87,6 +87,18 @@ TEST(SeededRandomSource, SameSeedSameDrawsAllInRange) {
     EXPECT_NE(SeededRandomSource::FreshSeed(), SeededRandomSource::FreshSeed());
 }
 
+TEST(SeededRandomSource, SkippingIsDrawingAndDropping) {
+    // Across the engine's 312-step refills too.
+    for (const std::uint64_t skipped : {0ull, 1ull, 311ull, 312ull, 313ull, 9003ull}) {
+        SeededRandomSource skipping(7), drawing(7);
+        drawing.Next();
+        skipping.Next();
+        skipping.Skip(skipped);
+        for (std::uint64_t n = 0; n < skipped; ++n) drawing.Next();
+        for (int n = 0; n < 5; ++n) ASSERT_EQ(skipping.Next(), drawing.Next()) << skipped;
+    }
+}
+
 TEST(ScriptedRandomSource, RunningOutIsAnError) {
     ScriptedRandomSource random({0.5f});
     random.Next();

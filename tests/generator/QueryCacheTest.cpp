@@ -1,5 +1,6 @@
 // The run's query cache: each encounter row and treasure type list is asked of
-// the database once, a missing creature included, and a failed read is not kept.
+// the database once, a missing creature included, and a failed read is not kept;
+// the monster appendix is read again only for another list.
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
@@ -48,6 +49,21 @@ TEST(QueryCache, AsksOnceAndKeepsNoFailure) {
     EXPECT_THROW(cache.EncounterMonsterRow("Bat"), MirvexError);
     EXPECT_THROW(cache.EncounterMonsterRow("Bat"), MirvexError) << "a failure is asked again";
     EXPECT_EQ(source.EncounterReads, 4);
+}
+
+TEST(QueryCache, KeepsTheAppendixOfTheLastListOnly) {
+    test::FakeQueries source;
+    AppendixMonster rat;
+    rat.Creature = "Rat";
+    source.Appendix = {rat};
+    QueryCache cache(source);
+    const std::vector<std::string> rats = {"Rat"}, bats = {"Bat", "Rat"};
+
+    EXPECT_EQ(cache.AppendixMonsterRows(rats).size(), 1u);
+    EXPECT_EQ(cache.AppendixMonsterRows(rats).size(), 1u);
+    cache.AppendixMonsterRows(bats);
+    cache.AppendixMonsterRows(rats);
+    EXPECT_EQ(source.AppendixRequests, (std::vector<std::vector<std::string>>{rats, bats, rats}));
 }
 
 }  // namespace
