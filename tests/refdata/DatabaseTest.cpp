@@ -116,6 +116,41 @@ TEST(Database, ReadsColumnsByNameWithoutRegardToCase) {
     EXPECT_FALSE(rows.Next()) << "stays at the end";
 }
 
+TEST(Database, AStatementUsedAgainStartsAfreshAndTwoCursorsKeepApart) {
+    TempDir dir;
+    Database database(test::MakeDatabase(dir, R"sql(
+        CREATE TABLE T (ID, Name);
+        INSERT INTO T VALUES (1, 'a'), (2, 'b'), (3, 'c');
+    )sql"));
+    const char* const sql = "SELECT Name FROM T WHERE ID >= ?1 ORDER BY ID";
+    {
+        Query first(database, sql, "T");
+        first.BindInteger(1, 2);
+        ASSERT_TRUE(first.Next());
+        Query second(database, sql, "T");  // the same text while the first is open
+        second.BindInteger(1, 1);
+        ASSERT_TRUE(second.Next());
+        EXPECT_EQ(second.Text("name"), "a");
+        EXPECT_EQ(first.Text("NAME"), "b");
+    }  // both left before their last row
+    for (const std::int64_t from : {3, 1}) {
+        Query again(database, sql, "T");
+        again.BindInteger(1, from);
+        ASSERT_TRUE(again.Next()) << from;
+        EXPECT_EQ(again.Text("Name"), from == 3 ? "c" : "a");
+        EXPECT_EQ(again.RowNumber(), 1);
+    }
+    {
+        Query unbound(database, sql, "T");
+        EXPECT_FALSE(unbound.Next()) << "no value is left bound from before";
+    }
+    Database moved = std::move(database);
+    Query afterMove(moved, sql, "T");
+    afterMove.BindInteger(1, 2);
+    ASSERT_TRUE(afterMove.Next());
+    EXPECT_EQ(afterMove.Text("Name"), "b");
+}
+
 TEST(Database, ParsesNumberTextsStrictly) {
     EXPECT_EQ(ParseNumberText("12"), 12.0);
     EXPECT_EQ(ParseNumberText(" -0.5\t"), -0.5);
