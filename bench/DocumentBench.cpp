@@ -14,7 +14,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,10 +32,7 @@ Storage StorageOf(const benchmark::State& state) {
 
 // The document's lines, each with its CR LF.
 std::vector<std::string> LinesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    const std::string text = whole.str();
+    const std::string text = ReadText(path);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find("\r\n", start), text.size() - 2) + 2;

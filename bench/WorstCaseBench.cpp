@@ -16,8 +16,6 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -87,14 +85,6 @@ BENCHMARK(BM_UnconnectableRooms)
     ->Arg(30)
     ->Arg(250)
     ->Unit(benchmark::kMillisecond);
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The shipped schema with the least rows that load and generate.
 constexpr const char* kStarvedRows = R"sql(

@@ -81,17 +81,17 @@ void WriteEncounter(RoomContext& room) {
         if (!table) table.emplace(1, 10, 1, 1);
         for (std::int32_t column = 1; column <= 10; ++column) table->At(column, 1) = kHeadings[column - 1];
 
-        // The group's rows differ only in treasure and hit points.
+        // The group's rows differ only in treasure (column 3) and hit points (column 10).
         const std::array<std::string, 10> shared = {
-            EscapeRtf(monster.Creature), Shown(monster.XP),     std::string(),
+            EscapeRtf(monster.Creature), Shown(monster.XP),    std::string(),
             EscapeRtf(monster.AC),       EscapeRtf(monster.Attacks), Shown(monster.Move),
-            Shown(monster.Damage),       Shown(monster.THAC0),  HitDiceText(monster),
+            Shown(monster.Damage),       Shown(monster.THAC0), HitDiceText(monster),
             std::string()};
         for (std::int32_t individual = 0; individual < individuals; ++individual) {
             room.RoomHasEncounter = true;
             table->ResizeRows(nextRow);
             const std::int32_t row = nextRow++;
-            for (const std::int32_t column : {1, 2, 4, 5, 6, 7, 8, 9})
+            for (std::int32_t column = 1; column <= 10; ++column)
                 table->At(column, row) = shared[static_cast<std::size_t>(column - 1)];
             table->At(3, row) = MonsterTreasure(room, monster.ID);
             const std::int32_t hitPoints =

@@ -198,7 +198,8 @@ Query::Query(const Database& database, std::string_view sql, std::string table)
 }
 
 Query::~Query() {
-    mDatabase.IdleStatements().Give(mSql, PreparedStatement{mStatement, std::move(mFoldedNames)});
+    mDatabase.IdleStatements().Give(std::move(mSql),
+                                    PreparedStatement{mStatement, std::move(mFoldedNames)});
 }
 
 void Query::Bind(int position, std::string_view text) {

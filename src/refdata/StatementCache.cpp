@@ -22,13 +22,13 @@ PreparedStatement StatementCache::Take(std::string_view sql) {
     return statement;
 }
 
-void StatementCache::Give(std::string_view sql, PreparedStatement statement) noexcept {
+void StatementCache::Give(std::string sql, PreparedStatement statement) noexcept {
     if (statement.Statement == nullptr) return;
     // The outcome of the last step was reported by the cursor already.
     sqlite3_reset(statement.Statement);
     sqlite3_clear_bindings(statement.Statement);
     try {
-        const auto [where, kept] = mIdle.try_emplace(std::string(sql), std::move(statement));
+        const auto [where, kept] = mIdle.try_emplace(std::move(sql), std::move(statement));
         if (kept) return;
     } catch (...) {
         // No room to keep it: the statement is simply prepared again next time.

@@ -35,7 +35,7 @@ class StatementCache {
     PreparedStatement Take(std::string_view sql);
     // Resets the statement, drops its bound values and keeps it for the next
     // cursor over sql; finalizes it when one is kept already.
-    void Give(std::string_view sql, PreparedStatement statement) noexcept;
+    void Give(std::string sql, PreparedStatement statement) noexcept;
     // Finalizes every idle statement, as a connection must before it closes.
     void Clear() noexcept;
 
