@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "base/Dice.h"
+#include "contents/UsedText.h"
 #include "rtf/RtfEscape.h"
 
 namespace mirvex {
 
 namespace {
-
-// An item is refused when its text already occurs in the line built so far; an
-// empty line holds nothing, not even the empty text.
-bool AlreadyListed(const std::string& line, const std::string& item) {
-    return !line.empty() && line.find(item) != std::string::npos;
-}
 
 // The die's faces: the generic items, then the room type's own; a face whose
 // item ID names no item has no text. A room rolls a dozen or so of its
@@ -62,7 +57,7 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
     const auto anyNewItem = [&](const std::string& line) {
         for (std::int32_t face = 1; face <= faces.Count(); ++face) {
             const std::string* text = faces.Text(face);
-            if (text != nullptr && !AlreadyListed(line, *text)) return true;
+            if (text != nullptr && !AlreadyUsed(line, *text)) return true;
         }
         return false;
     };
@@ -76,7 +71,7 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
             if (roll >= 1 && roll <= faces.Count()) {
                 if (const std::string* text = faces.Text(roll)) item = *text;
             }
-        } while (AlreadyListed(line, item));
+        } while (AlreadyUsed(line, item));
         line = line.empty() ? item : line + "; " + item;
     }
 

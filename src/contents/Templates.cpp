@@ -25,12 +25,12 @@ std::string ResolveToken(std::string_view token, RandomSource& random, const Ref
         return static_cast<std::size_t>(k - 1) < monsters.size() ? monsters[static_cast<std::size_t>(k - 1)]
                                                                  : std::string();
     }
-    if (!data.WordLists.Contains(token)) {
+    const KeyedCollection<std::string>* list = data.WordLists.Find(token);
+    if (list == nullptr) {
         throw MirvexError("No word list is named \"" + std::string(token) + "\".", ErrorNumber::InvalidArgument);
     }
-    const KeyedCollection<std::string>& list = data.WordLists.Item(token);
-    const std::int32_t k = RollDice(random, list.Count(), 1);
-    return list.Item(std::to_string(k));
+    const std::int32_t k = RollDice(random, list->Count(), 1);
+    return list->Item(std::to_string(k));
 }
 
 std::string ExpandTemplate(std::string text, RandomSource& random, const ReferenceData& data,

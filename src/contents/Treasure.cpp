@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "base/NumberText.h"
 #include "base/Rounding.h"
+#include "contents/UsedText.h"
 #include "rtf/RtfEscape.h"
 
 namespace mirvex {
@@ -34,10 +35,6 @@ double DrawAmount(RandomSource& random, double minimum, double maximum) {
 std::size_t PickRow(RandomSource& random, std::size_t count) {
     const double k = RoundHalfEven(static_cast<double>(random.Next()) * static_cast<double>(count) - 1.0);
     return k <= 0 ? 0 : static_cast<std::size_t>(k);
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return !text.empty() && text.find(part) != std::string::npos;
 }
 
 }  // namespace
@@ -96,7 +93,7 @@ void WriteHoard(RoomContext& room, HoardState& state) {
         std::string used;
         const auto anyUnused = [&] {
             for (const HoardEntry& entry : state.Hoard) {
-                if (!Contains(used, entry.Description)) return true;
+                if (!AlreadyUsed(used, entry.Description)) return true;
             }
             return false;
         };
@@ -106,7 +103,7 @@ void WriteHoard(RoomContext& room, HoardState& state) {
             const HoardEntry* entry = nullptr;
             do {
                 entry = &state.Hoard[PickRow(room.Random, state.Hoard.size())];
-            } while (Contains(used, entry->Description));
+            } while (AlreadyUsed(used, entry->Description));
             used += entry->Description;
 
             const double count =
