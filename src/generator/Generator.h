@@ -15,7 +15,7 @@
 #include "generator/GenerationOptions.h"
 #include "generator/QueryCache.h"
 #include "layout/LevelLayout.h"
-#include "layout/MapGeometry.h"
+#include "model/MapGeometry.h"
 #include "refdata/GenerationQueries.h"
 #include "refdata/ReferenceData.h"
 #include "rtf/cRTFFile.h"

@@ -11,7 +11,7 @@
 #include "appendices/TrapPlacement.h"
 #include "base/RandomSource.h"
 #include "layout/LevelGrid.h"
-#include "layout/MapGeometry.h"
+#include "model/MapGeometry.h"
 #include "layout/MapRoom.h"
 #include "rtf/cRTFFile.h"
 

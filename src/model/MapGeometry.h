@@ -2,6 +2,7 @@
 // units or 90 cells of 4); at 28 twips a unit that is 7 inches. Grid point
 // (r, c) lies at vertical MapOffset + CellSize * r, horizontal MapOffset +
 // CellSize * c: the top-left corner of cell (r, c). Rows grow down, columns right.
+// The document draws a map unit as DrawScale twips.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ struct MapGeometry {
     std::int16_t MapOffset = 0;
     std::int16_t GridSize = 60;
     std::int16_t MapFontSize = 16;  // half-points of room numbers and trap letters
+
+    static constexpr std::int32_t DrawScale = 28;
 
     // More than 30 rooms take the finer grid; the whole value decides, so 30.5
     // is the large set while its room count is bounded by 30.

@@ -1,0 +1,65 @@
+// One entry of a level's room key, in plain text: the room's type, its
+// description and features, the items in it, the monsters of its encounter and
+// its hoard. A step of the room key that fails ends the level's room key where
+// it failed: the entry then holds what was made before, and Complete is false.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirvex {
+
+// One monster of an encounter: the ten columns of its row.
+struct EncounterRow {
+    std::string Monster;
+    std::string XP;
+    std::string Treasure;  // the coins and gems it carries, possibly empty
+    bool InLair = false;   // its lair treasure: the row's treasure says "In Lair" below
+    std::string AC;
+    std::string Attacks;
+    std::string Move;
+    std::string Damage;
+    std::string THAC0;
+    std::string HitDice;  // "4+1", or "Special", "Varies", "Same as Level"
+    std::int32_t HitPoints = 0;
+};
+
+struct HoardItem {
+    std::string Description;
+    bool Coins = false;
+    double Count = 0;  // coins: how many; every other item stands for one piece
+    bool Magical = false;
+    double Bonus = 0;  // magical items: written "(+1)", "(-2)", "(0)"
+    double Value = 0;  // gold pieces; 0 for no value written
+};
+
+struct Hoard {
+    std::vector<HoardItem> Items;  // may be empty: every entry counted to nothing
+    std::string Container;         // "None" when nothing holds it
+};
+
+struct RoomEntry {
+    std::int32_t Number = 0;
+    std::string Type;
+    std::string Bookmark;  // the name a word processor can jump to, "x<level>_<room>"
+    std::optional<std::string> Description;
+    std::vector<std::string> Features;
+    // The room's items, once its contents were made (possibly none).
+    std::optional<std::vector<std::string>> Items;
+    // Present once the encounter began; a room without monsters has none.
+    std::optional<std::vector<EncounterRow>> Encounter;
+    // The hoard, when the room with monsters got one.
+    std::optional<Hoard> Treasure;
+    bool Complete = false;
+
+    bool HasMonsters() const { return Encounter.has_value() && !Encounter->empty(); }
+};
+
+// "Room # 3 - Storage": the heading as a reader shows it.
+inline std::string RoomHeading(const RoomEntry& entry) {
+    return "Room # " + std::to_string(entry.Number) + " - " + entry.Type;
+}
+
+}  // namespace mirvex
