@@ -61,8 +61,9 @@ AtomicFile::AtomicFile(std::string targetPath) : mTargetPath(std::move(targetPat
 AtomicFile::~AtomicFile() { Discard(); }
 
 void AtomicFile::Discard() {
-    if (mFile) {
+    if (mFile || mClosed) {
         mFile.reset();
+        mClosed = false;
         ::unlink(mTemporaryPath.c_str());
     }
 }
@@ -79,7 +80,7 @@ void AtomicFile::Write(std::string_view bytes) {
     }
 }
 
-void AtomicFile::Commit() {
+void AtomicFile::Close() {
     if (!mFile) {
         throw MirvexError("The file \"" + mTargetPath + "\" is not open for writing.", ErrorNumber::FileNotOpen);
     }
@@ -92,6 +93,15 @@ void AtomicFile::Commit() {
         throw MirvexError("Writing \"" + mTargetPath + "\" failed: " + Reason(flushError) + ".",
                           ErrorNumber::PathNotFound);
     }
+    mClosed = true;
+}
+
+void AtomicFile::Commit() {
+    if (mFile) Close();
+    if (!mClosed) {
+        throw MirvexError("The file \"" + mTargetPath + "\" is not open for writing.", ErrorNumber::FileNotOpen);
+    }
+    mClosed = false;
     if (::rename(mTemporaryPath.c_str(), mTargetPath.c_str()) != 0) {
         const int error = errno;
         ::unlink(mTemporaryPath.c_str());

@@ -21,7 +21,11 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     void Write(std::string_view bytes);
-    // Flushes, closes and renames the temporary file over the target.
+    // Flushes the temporary file to the disk and closes it, keeping it for
+    // Commit: a writer of many files need not hold each one open (a handle
+    // and a buffer) until all are done.
+    void Close();
+    // Closes the temporary file if still open and renames it over the target.
     void Commit();
     bool IsOpen() const { return mFile != nullptr; }
     const std::string& TargetPath() const { return mTargetPath; }
@@ -35,6 +39,7 @@ private:
     std::string mTargetPath;
     std::string mTemporaryPath;
     std::unique_ptr<std::FILE, FileCloser> mFile;
+    bool mClosed = false;  // the temporary file is complete and waits for Commit
 };
 
 }  // namespace mirvex

@@ -1,0 +1,59 @@
+#include "export/MapFileNames.h"
+
+#include <glib.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace mirvex {
+
+namespace {
+
+constexpr std::size_t kLongestSlug = 60;
+// A cut looks back this far for a "-" before it cuts inside a word.
+constexpr std::size_t kWordCutReach = 20;
+
+struct GFreeString {
+    void operator()(gchar* text) const { g_free(text); }
+};
+using GString = std::unique_ptr<gchar, GFreeString>;
+
+bool IsAsciiLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+std::string DungeonSlug(std::string_view dungeonName) {
+    // Bytes that are not UTF-8 become U+FFFD first, which has no ASCII form.
+    const GString valid(g_utf8_make_valid(dungeonName.data(), static_cast<gssize>(dungeonName.size())));
+    // "C": the same transliteration whatever the user's language settings.
+    const GString ascii(g_str_to_ascii(valid.get(), "C"));
+
+    std::string slug;
+    bool separate = false;
+    for (const char* c = ascii.get(); *c != 0; ++c) {
+        if (*c == '\'') continue;
+        if (!IsAsciiLetterOrDigit(*c)) {
+            separate = !slug.empty();
+            continue;
+        }
+        if (separate) slug += '-';
+        separate = false;
+        slug += static_cast<char>(g_ascii_tolower(*c));
+    }
+    if (slug.size() > kLongestSlug) {
+        const std::size_t dash = slug.rfind('-', kLongestSlug);
+        const bool nearWordEnd = dash != std::string::npos && dash + kWordCutReach >= kLongestSlug;
+        slug.resize(nearWordEnd ? dash : kLongestSlug);
+    }
+    return slug.empty() ? "dungeon" : slug;
+}
+
+std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", static_cast<int>(level));
+    return slug + "-level-" + number + "." + std::string(extension);
+}
+
+}  // namespace mirvex

@@ -1,0 +1,24 @@
+// The names of the map files: the dungeon's name made safe for a file name,
+// then the level, as in "the-sunken-crypt-level-01.png".
+//
+// The name is turned into ASCII (GLib's transliteration: "Ærøskøbing" gives
+// "aeroskobing", "Straße" gives "strasse"), apostrophes are dropped ("Morgan's"
+// gives "morgans"), letters are lower-cased, and every run of anything else
+// (spaces, punctuation, slashes, dots, characters with no ASCII form) becomes
+// one "-", never at either end. So a name can neither leave the folder nor
+// make a hidden file. Names are cut to 60 characters at a "-" where one is
+// near; a name with nothing left gives "dungeon".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mirvex {
+
+std::string DungeonSlug(std::string_view dungeonName);
+
+// "<slug>-level-<level, at least two digits>.<extension>"
+std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension);
+
+}  // namespace mirvex

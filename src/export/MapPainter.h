@@ -1,0 +1,61 @@
+// Draws a level's map with Cairo from the level's drawing: the same lines and
+// boxes, in the same order, as the document draws them, so that what a later
+// shape covers (an opening over a wall) is covered here too. Lines are 0.75
+// point wide, the width a word processor gives a drawn line, and scale with the
+// picture: a picture is the page's map enlarged.
+//
+// Three variants: the game master's map (everything), the players' map (no trap
+// letters; room numbers kept) and the empty grid of the players' grid page.
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "export/BoxText.h"
+#include "export/MapFrame.h"
+#include "model/Level.h"
+
+namespace mirvex {
+
+// 0.75 point in map units: the width of a line shape that sets none.
+inline constexpr double kMapLineWidth = 15.0 / MapGeometry::DrawScale;
+
+enum class MapVariant : std::uint8_t { GameMaster, Players, EmptyGrid };
+
+// What a picture is painted on. Colour: an RGB surface (SVG). Brightness: an
+// A8 surface whose alpha holds the grey level, 0 black to 255 white, a quarter
+// of the memory of colour for a map that has no colour but greys.
+enum class MapSurface : std::uint8_t { Colour, Brightness };
+
+class MapPainter {
+  public:
+    // The level must outlive the painter.
+    MapPainter(const Level& level, MapVariant variant);
+
+    // The whole map: the grid, and whatever is drawn beyond it (a trap letter
+    // near the edge), in whole cells.
+    MapBox WholeMap() const { return mWholeMap; }
+    // What the variant draws besides the grid lines, in whole cells with one
+    // cell around it, within the whole map; the whole map when nothing is drawn.
+    MapBox Content() const { return mContent; }
+
+    // Paints the frame onto the context, whose user space is the picture's
+    // pixels, background first. Only shapes within the context's clip are
+    // drawn, so a picture painted in strips pays for each shape once or twice.
+    void Paint(cairo_t* context, const MapFrame& frame, MapSurface surface) const;
+
+  private:
+    struct Item {
+        const MapShape* Shape = nullptr;
+        MapBox Ink;
+        BoxText Text;  // boxes with text
+    };
+
+    MapGeometry mGeometry;
+    std::vector<Item> mItems;
+    MapBox mWholeMap;
+    MapBox mContent;
+};
+
+}  // namespace mirvex

@@ -1,0 +1,131 @@
+#include "export/MapWalls.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <utility>
+
+namespace mirvex {
+
+namespace {
+
+// Disjoint half-open intervals [start, end) along one grid line, merged when
+// they touch.
+class Intervals {
+  public:
+    void Add(std::int32_t start, std::int32_t end) {
+        if (start >= end) return;
+        auto next = mRuns.upper_bound(start);
+        if (next != mRuns.begin() && std::prev(next)->second >= start) {
+            --next;
+            start = next->first;
+        }
+        while (next != mRuns.end() && next->first <= end) {
+            end = std::max(end, next->second);
+            next = mRuns.erase(next);
+        }
+        mRuns.emplace(start, end);
+    }
+
+    void Remove(std::int32_t start, std::int32_t end) {
+        if (start >= end) return;
+        auto run = mRuns.upper_bound(start);
+        if (run != mRuns.begin() && std::prev(run)->second > start) --run;
+        while (run != mRuns.end() && run->first < end) {
+            const auto [runStart, runEnd] = *run;
+            run = mRuns.erase(run);
+            if (runStart < start) mRuns.emplace(runStart, start);
+            if (runEnd > end) mRuns.emplace(end, runEnd);
+        }
+    }
+
+    const std::map<std::int32_t, std::int32_t>& Runs() const { return mRuns; }
+
+  private:
+    std::map<std::int32_t, std::int32_t> mRuns;
+};
+
+// Every horizontal grid line by its y, every vertical one by its x.
+struct GridLines {
+    std::map<std::int32_t, Intervals> Across;
+    std::map<std::int32_t, Intervals> Down;
+
+    // Applies `change` (Add or Remove) to the segment; false for a slanted one.
+    template <typename Change>
+    bool Apply(MapPoint from, MapPoint to, Change change) {
+        if (from.Y == to.Y) {
+            change(Across[from.Y], std::min(from.X, to.X), std::max(from.X, to.X));
+        } else if (from.X == to.X) {
+            change(Down[from.X], std::min(from.Y, to.Y), std::max(from.Y, to.Y));
+        } else {
+            return false;
+        }
+        return true;
+    }
+    void Add(MapPoint from, MapPoint to) {
+        Apply(from, to, [](Intervals& line, std::int32_t a, std::int32_t b) { line.Add(a, b); });
+    }
+    void Remove(MapPoint from, MapPoint to) {
+        Apply(from, to, [](Intervals& line, std::int32_t a, std::int32_t b) { line.Remove(a, b); });
+    }
+};
+
+bool IsWall(const MapShape& shape) {
+    if (shape.Kind != MapShapeKind::Line || shape.Color != kMapBlack) return false;
+    return shape.Part == MapPart::HallWall || shape.Part == MapPart::WallPiece ||
+           shape.Part == MapPart::DoorLine;
+}
+
+}  // namespace
+
+MapWalls FindWalls(const MapDrawing& drawing) {
+    GridLines lines;
+    std::vector<MapSegment> rooms;  // each from its top-left to its bottom-right corner
+    MapWalls result;
+    for (const MapShape& shape : drawing.Shapes()) {
+        if (shape.Kind == MapShapeKind::Box && shape.Part == MapPart::Room) {
+            const MapPoint topLeft{std::min(shape.From.X, shape.To.X), std::min(shape.From.Y, shape.To.Y)};
+            const MapPoint bottomRight{std::max(shape.From.X, shape.To.X), std::max(shape.From.Y, shape.To.Y)};
+            const MapPoint topRight{bottomRight.X, topLeft.Y};
+            const MapPoint bottomLeft{topLeft.X, bottomRight.Y};
+            lines.Add(topLeft, topRight);
+            lines.Add(bottomLeft, bottomRight);
+            lines.Add(topLeft, bottomLeft);
+            lines.Add(topRight, bottomRight);
+            rooms.push_back({topLeft, bottomRight});
+        } else if (IsWall(shape)) {
+            lines.Add(shape.From, shape.To);
+        } else if (shape.Kind == MapShapeKind::Line && shape.Part == MapPart::Opening) {
+            lines.Remove(shape.From, shape.To);
+        }
+        if (shape.Kind == MapShapeKind::Line && shape.Part == MapPart::DoorLine) {
+            const MapSegment door{shape.From, shape.To};
+            const MapSegment reversed{shape.To, shape.From};
+            if (std::find(result.Doors.begin(), result.Doors.end(), door) == result.Doors.end() &&
+                std::find(result.Doors.begin(), result.Doors.end(), reversed) == result.Doors.end()) {
+                result.Doors.push_back(door);
+            }
+        }
+    }
+    for (const MapSegment& door : result.Doors) lines.Remove(door.From, door.To);
+    // A room's floor is open: nothing drawn across its inside is a wall there.
+    for (const MapSegment& room : rooms) {
+        for (auto& [y, line] : lines.Across) {
+            if (y > room.From.Y && y < room.To.Y) line.Remove(room.From.X, room.To.X);
+        }
+        for (auto& [x, line] : lines.Down) {
+            if (x > room.From.X && x < room.To.X) line.Remove(room.From.Y, room.To.Y);
+        }
+    }
+
+    for (const auto& [y, line] : lines.Across) {
+        for (const auto& [start, end] : line.Runs()) result.Walls.push_back({{start, y}, {end, y}});
+    }
+    for (const auto& [x, line] : lines.Down) {
+        for (const auto& [start, end] : line.Runs()) result.Walls.push_back({{x, start}, {x, end}});
+    }
+    return result;
+}
+
+}  // namespace mirvex

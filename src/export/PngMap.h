@@ -1,0 +1,23 @@
+// A map as a PNG picture: 8-bit grey (the map has no colour), drawn in strips
+// of rows that are compressed and written as soon as they are drawn. So only a
+// strip of a few megabytes is ever in memory, however large the picture: a
+// 90-cell level at 400 pixels a cell is 36,000 pixels square, 1.3 GB as one
+// grey picture and 5 GB in colour.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "export/MapFrame.h"
+#include "export/MapPainter.h"
+
+namespace mirvex {
+
+// Receives a file's bytes piece by piece, in order.
+using ByteSink = std::function<void(std::string_view bytes)>;
+
+// Paints the frame and hands the PNG file to the sink. A failure of the sink
+// (its exception) ends the picture and reaches the caller.
+void WriteMapPng(const MapPainter& painter, const MapFrame& frame, const ByteSink& sink);
+
+}  // namespace mirvex
