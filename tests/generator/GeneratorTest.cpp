@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "base/RandomSource.h"
+#include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
 #include "layout/MapShapes.h"
@@ -13,6 +14,12 @@
 
 namespace mirvex {
 namespace {
+
+// The number of rooms of every level handed on.
+struct RoomCounts : DungeonListener {
+    void AddLevel(const Level& level) override { rooms.push_back(level.Rooms.size()); }
+    std::vector<std::size_t> rooms;
+};
 
 class GeneratorTest : public ::testing::Test {
 protected:
@@ -155,7 +162,12 @@ TEST_F(GeneratorTest, EveryLevelDrawsItsMapAndThePlayersGridItsEmptyCopy) {
         options.Levels = "2";
         options.MaxRooms = c.maxRooms;
         Generator generator(random, test::Starter().Data, test::Starter().Queries);
-        generator.Generate(options, dir.File("maps.rtf"));
+        DocumentWriter document(dir.File("maps.rtf"));
+        RoomCounts counts;
+        DungeonListeners listeners;
+        listeners.Add(document);
+        listeners.Add(counts);
+        generator.Generate(options, listeners);
         const std::vector<std::string> lines =
             test::SplitLines(test::ReadFile(dir.File("maps.rtf")));
         const auto fragment = [&](std::size_t from, std::size_t to) {
@@ -204,11 +216,8 @@ TEST_F(GeneratorTest, EveryLevelDrawsItsMapAndThePlayersGridItsEmptyCopy) {
             ASSERT_LE(numbers.size(), static_cast<std::size_t>(RoomLimit(options)));
             for (std::size_t n = 0; n < numbers.size(); ++n)
                 EXPECT_EQ(numbers[n], " " + std::to_string(n + 1));
-            if (level == 2) {
-                ASSERT_NE(generator.Layout(), nullptr);
-                EXPECT_EQ(static_cast<std::size_t>(generator.Layout()->RoomCount()),
-                          numbers.size());
-            }
+            ASSERT_EQ(counts.rooms.size(), 2u);
+            EXPECT_EQ(counts.rooms[static_cast<std::size_t>(level - 1)], numbers.size());
         }
     }
 }
@@ -219,13 +228,19 @@ TEST_F(GeneratorTest, TheLargestRoomLimitFinishesEveryLevel) {
     options.MaxRooms = "250";
     options.AdventurersGrid = false;
     Generator generator(random, test::Starter().Data, test::Starter().Queries);
-    generator.Generate(options, dir.File("crowded.rtf"));
+    DocumentWriter document(dir.File("crowded.rtf"));
+    RoomCounts counts;
+    DungeonListeners listeners;
+    listeners.Add(document);
+    listeners.Add(counts);
+    generator.Generate(options, listeners);
     const std::string rtf = test::ReadFile(dir.File("crowded.rtf"));
     EXPECT_TRUE(test::BracesBalanced(rtf));
-    const LevelLayout* layout = generator.Layout();
-    ASSERT_NE(layout, nullptr);
-    EXPECT_GE(layout->RoomCount(), 5);
-    EXPECT_LE(layout->RoomCount(), 249);
+    ASSERT_EQ(counts.rooms.size(), 4u);
+    for (const std::size_t rooms : counts.rooms) {
+        EXPECT_GE(rooms, 5u);
+        EXPECT_LE(rooms, 249u);
+    }
     EXPECT_GE(test::LineShapeCount(rtf), 4u * 182u) << "a grid on every level";
 }
 
