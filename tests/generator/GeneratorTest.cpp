@@ -246,3 +246,69 @@ TEST_F(GeneratorTest, TheLargestRoomLimitFinishesEveryLevel) {
 
 }  // namespace
 }  // namespace mirvex
+
+namespace mirvex {
+namespace {
+
+// Keeps a copy of every level handed on.
+struct LevelCopies : DungeonListener {
+    void AddLevel(const Level& level) override { levels.push_back(level); }
+    std::vector<Level> levels;
+};
+
+// The drawing the level model records, replayed through the document's shape
+// calls, is the map of the document line for line (and the document's bytes are
+// pinned by the checksum test, so the model holds the map as it always was).
+TEST(LevelModel, TheRecordedDrawingReplaysAsTheDocumentsMap) {
+    for (const char* maxRooms : {"30", "60", "250"}) {
+        for (const std::uint64_t seed : {3u, 19u}) {
+            test::TempDir dir;
+            GenerationOptions options;
+            options.Levels = "2";
+            options.MaxRooms = maxRooms;
+            options.Seed = seed;
+            SeededRandomSource random(0);
+            Generator generator(random, test::Starter().Data, test::Starter().Queries);
+            DocumentWriter document(dir.File("d.rtf"));
+            LevelCopies copies;
+            DungeonListeners listeners;
+            listeners.Add(document);
+            listeners.Add(copies);
+            generator.Generate(options, listeners);
+            const std::vector<std::string> lines = test::SplitLines(test::ReadFile(dir.File("d.rtf")));
+
+            ASSERT_EQ(copies.levels.size(), 2u);
+            std::size_t at = 0;
+            for (const Level& level : copies.levels) {
+                const std::string heading = "{\\b\\fs24 Level " + std::to_string(level.Number) + " \\par }";
+                at = static_cast<std::size_t>(std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(), heading) -
+                                              lines.begin());
+                const auto traps = std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(),
+                                             "{\\b\\fs24 Traps \\par }");
+                ASSERT_NE(traps, lines.end());
+                // The map lies between the heading's empty paragraph and the "Traps" heading.
+                const std::vector<std::string> map(lines.begin() + static_cast<std::ptrdiff_t>(at) + 2, traps);
+
+                cRTFFile replay;
+                replay.InitClass(dir.File("replay.rtf"));
+                replay.SetDrawScale(MapGeometry::DrawScale);
+                for (const MapShape& shape : level.Drawing.Shapes()) {
+                    if (shape.Kind == MapShapeKind::Line) {
+                        replay.DrawLine(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Color);
+                    } else {
+                        replay.DrawRec(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Text,
+                                       shape.FontSize, shape.Blank);
+                    }
+                }
+                replay.CloseFile();
+                const std::vector<std::string> replayed = test::SplitLines(test::ReadFile(dir.File("replay.rtf")));
+                const std::vector<std::string> shapes(replayed.begin() + 6, replayed.end() - 1);
+                EXPECT_EQ(shapes, map) << maxRooms << " rooms, seed " << seed << ", level " << level.Number;
+                at = static_cast<std::size_t>(traps - lines.begin());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirvex
