@@ -32,7 +32,7 @@ PngMapListener::PngMapListener(std::filesystem::path folder, std::int32_t pixels
     : MapFileListener(std::move(folder), "png"), mPixelsPerGrid(pixelsPerGrid) {}
 
 void PngMapListener::Write(const Level& level, const ByteSink& sink) const {
-    const MapPainter painter(level, MapVariant::GameMaster);
+    const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
     WriteMapPng(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid), sink);
 }
 
@@ -40,7 +40,7 @@ SvgMapListener::SvgMapListener(std::filesystem::path folder, std::int32_t pixels
     : MapFileListener(std::move(folder), "svg"), mPixelsPerGrid(pixelsPerGrid) {}
 
 void SvgMapListener::Write(const Level& level, const ByteSink& sink) const {
-    const MapPainter painter(level, MapVariant::GameMaster);
+    const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
     WriteMapSvg(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid), sink);
 }
 

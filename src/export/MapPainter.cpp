@@ -41,7 +41,8 @@ void SetColour(cairo_t* context, std::int32_t packed, MapSurface surface) {
 
 }  // namespace
 
-MapPainter::MapPainter(const Level& level, MapVariant variant) : mGeometry(level.Geometry) {
+MapPainter::MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, MapVariant variant)
+    : mGeometry(geometry) {
     // Text is measured once here, in map units, on a scratch surface; painting
     // at any scale then places the same lines.
     const CairoSurface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
@@ -51,7 +52,7 @@ MapPainter::MapPainter(const Level& level, MapVariant variant) : mGeometry(level
     // that strokes reach beyond it does not make a picture a cell larger.
     MapBox extent = GridBox(mGeometry);
     std::optional<MapBox> content;
-    for (const MapShape& shape : level.Drawing.Shapes()) {
+    for (const MapShape& shape : drawing.Shapes()) {
         if (!Shows(variant, shape.Part)) continue;
         Item item;
         item.Shape = &shape;

@@ -14,7 +14,8 @@
 
 #include "export/BoxText.h"
 #include "export/MapFrame.h"
-#include "model/Level.h"
+#include "model/MapDrawing.h"
+#include "model/MapGeometry.h"
 
 namespace mirvex {
 
@@ -30,8 +31,8 @@ enum class MapSurface : std::uint8_t { Colour, Brightness };
 
 class MapPainter {
   public:
-    // The level must outlive the painter.
-    MapPainter(const Level& level, MapVariant variant);
+    // The drawing must outlive the painter.
+    MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, MapVariant variant);
 
     // The whole map: the grid, and whatever is drawn beyond it (a trap letter
     // near the edge), in whole cells.

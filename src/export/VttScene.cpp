@@ -88,7 +88,7 @@ class SceneWriter {
 }  // namespace
 
 void WriteVttScene(const Level& level, std::int32_t pixelsPerGrid, const ByteSink& sink) {
-    const MapPainter painter(level, MapVariant::Players);
+    const MapPainter painter(level.Drawing, level.Geometry, MapVariant::Players);
     const MapFrame frame = FrameAtPixelsPerGrid(painter.Content(), level.Geometry, pixelsPerGrid);
     const MapWalls walls = FindWalls(level.Drawing);
     const double cell = level.Geometry.CellSize;

@@ -35,6 +35,13 @@ void DocumentWriter::BeginDungeon(const DungeonHeader& header) {
     mDoc.SetDrawScale(MapGeometry::DrawScale);
     mPlayersGrid.Clear();
     DrawGridLines(mPlayersGrid, header.Geometry);
+    mGeometry = header.Geometry;
+    if (mPictures != nullptr) mPlayersGridPicture = mPictures->Draw(mPlayersGrid, mGeometry);
+}
+
+void DocumentWriter::WritePicture(const MapPicture& picture) {
+    mDoc.DrawPicture(picture.TopLeft.Y, picture.TopLeft.X, picture.BottomRight.Y,
+                     picture.BottomRight.X, picture.Png, picture.PixelWidth, picture.PixelHeight);
 }
 
 void DocumentWriter::WriteTitleBlock(const DungeonAnswers& answers) {
@@ -62,13 +69,21 @@ void DocumentWriter::AddLevel(const Level& level) {
     const std::string heading = "Level " + std::to_string(level.Number);
     mDoc.InsertText(heading, &Attr(12, false, true));
     mDoc.InsertParagraph();
-    WriteDrawing(mDoc, level.Drawing);
+    if (mPictures != nullptr) {
+        WritePicture(mPictures->Draw(level.Drawing, mGeometry));
+    } else {
+        WriteDrawing(mDoc, level.Drawing);
+    }
     mDoc.InsertText("Traps", &Attr(12, false, true));
     WriteTrapList(mDoc, Attr(8, false, false), level.Traps);
     mDoc.InsertPageBreak();
     if (level.PlayersGrid) {
         mDoc.InsertText(heading, &Attr(12, false, true));
-        WriteDrawing(mDoc, mPlayersGrid);
+        if (mPictures != nullptr) {
+            WritePicture(mPlayersGridPicture);
+        } else {
+            WriteDrawing(mDoc, mPlayersGrid);
+        }
         mDoc.InsertPageBreak();
     }
     mDoc.InsertParagraph();

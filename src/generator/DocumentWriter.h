@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "generator/MapPictures.h"
 #include "model/DungeonListener.h"
 #include "model/MapDrawing.h"
 #include "rtf/cRTFFile.h"
@@ -22,6 +23,10 @@ class DocumentWriter : public DungeonListener {
     // levelsWritten, when given, is called once the last level is written,
     // before the appendices: a window ends its busy pointer there.
     explicit DocumentWriter(std::string outputPath, std::function<void()> levelsWritten = {});
+
+    // Draws every map and players' grid as one picture made by `pictures`
+    // instead of as shapes; the maker must outlive the writer.
+    void DrawMapsAsPictures(const MapPictureMaker& pictures) { mPictures = &pictures; }
 
     void BeginDungeon(const DungeonHeader& header) override;
     void AddLevel(const Level& level) override;
@@ -36,12 +41,16 @@ class DocumentWriter : public DungeonListener {
     void WriteTitleBlock(const DungeonAnswers& answers);
     // Sets the shared attributes; a value not named is false.
     cTextAttributes& Attr(std::int32_t points, bool center, bool bold);
+    void WritePicture(const MapPicture& picture);
 
     std::string mOutputPath;
     std::function<void()> mLevelsWritten;
     cRTFFile mDoc;
     cTextAttributes mAttr;
     MapDrawing mPlayersGrid;  // the empty grid of the run's geometry
+    const MapPictureMaker* mPictures = nullptr;
+    MapGeometry mGeometry;
+    MapPicture mPlayersGridPicture;  // with pictures: the same for every level
 };
 
 // Draws one shape, or every shape of a drawing in order, into the document at

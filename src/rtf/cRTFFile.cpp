@@ -160,6 +160,53 @@ void cRTFFile::DrawRec(std::int32_t top, std::int32_t left, std::int32_t bottom,
     WriteLine("}}");
 }
 
+void cRTFFile::WritePict(std::string_view png, std::int32_t pixelWidth, std::int32_t pixelHeight,
+                         std::int32_t widthTwips, std::int32_t heightTwips) {
+    mPending += "{\\pict\\pngblip\\picw";
+    AppendNumber(pixelWidth);
+    mPending += "\\pich";
+    AppendNumber(pixelHeight);
+    mPending += "\\picwgoal";
+    AppendNumber(widthTwips);
+    mPending += "\\pichgoal";
+    AppendNumber(heightTwips);
+    EndLine();
+    // 64 bytes a line, as word processors write picture data.
+    constexpr std::size_t kBytesPerLine = 64;
+    constexpr char kDigits[] = "0123456789abcdef";
+    for (std::size_t start = 0; start < png.size(); start += kBytesPerLine) {
+        for (const char byte : png.substr(start, kBytesPerLine)) {
+            const auto value = static_cast<unsigned char>(byte);
+            mPending += kDigits[value >> 4];
+            mPending += kDigits[value & 0x0F];
+        }
+        EndLine();
+    }
+    WriteLine("}");
+}
+
+void cRTFFile::DrawPicture(std::int32_t top, std::int32_t left, std::int32_t bottom,
+                           std::int32_t right, std::string_view png, std::int32_t pixelWidth,
+                           std::int32_t pixelHeight) {
+    Output();
+    const std::int32_t scaledLeft = CheckedMultiply(left, mDrawScale);
+    const std::int32_t scaledTop = CheckedMultiply(top, mDrawScale);
+    const std::int32_t scaledRight = CheckedMultiply(right, mDrawScale);
+    const std::int32_t scaledBottom = CheckedMultiply(bottom, mDrawScale);
+    WriteLine("{\\shp{\\*\\shpinst");
+    WriteNumberLine("\\shpleft", scaledLeft);
+    WriteNumberLine("\\shptop", scaledTop);
+    WriteNumberLine("\\shpright", scaledRight);
+    WriteNumberLine("\\shpbottom", scaledBottom);
+    WriteLine("{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLine}{\\sv 0}}");
+    WriteLine("{\\sp{\\sn pib}{\\sv ");
+    WritePict(png, pixelWidth, pixelHeight, scaledRight - scaledLeft, scaledBottom - scaledTop);
+    WriteLine("}}}");
+    WriteLine("{\\shprslt ");
+    WritePict(png, pixelWidth, pixelHeight, scaledRight - scaledLeft, scaledBottom - scaledTop);
+    WriteLine("}}");
+}
+
 void cRTFFile::DrawLine(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
                         std::int32_t color) {
     Output();

@@ -44,6 +44,14 @@ public:
     void DrawLine(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
                   std::int32_t color);
 
+    // A picture frame over the same box, in map units times DrawScale, holding
+    // a PNG picture of the given pixels, shown at the box's size. The picture
+    // is given twice: as the frame's picture, which word processors place as
+    // the box says, and as the frame's result, which readers that ignore
+    // drawing shapes show in the text instead.
+    void DrawPicture(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
+                     std::string_view png, std::int32_t pixelWidth, std::int32_t pixelHeight);
+
     // Writes the closing line and moves the finished document into place.
     void CloseFile();
 
@@ -61,6 +69,10 @@ private:
     // A line of an ASCII prefix and a number.
     void WriteNumberLine(std::string_view prefix, std::int32_t value);
     void AppendNumber(std::int64_t value);
+    // "{\pict\pngblip" with its sizes, the picture's bytes in hexadecimal
+    // lines, and "}".
+    void WritePict(std::string_view png, std::int32_t pixelWidth, std::int32_t pixelHeight,
+                   std::int32_t widthTwips, std::int32_t heightTwips);
     // Ends the line being built with CR LF.
     void EndLine();
     void Flush();

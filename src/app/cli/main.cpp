@@ -16,6 +16,9 @@
 #include "base/Error.h"
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
+#include "export/MapExport.h"
+#include "export/PrintedMapPictures.h"
+#include "generator/DocumentWriter.h"
 #include "generator/GenerationOptions.h"
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
@@ -82,6 +85,10 @@ int Run(int argc, char** argv) {
 
     mirvex::GenerationOptions options;
     std::string output;
+    std::string mapsFolder;
+    std::string mapFormats = "svg,png,vtt";
+    std::int32_t pixelsPerGrid = mirvex::kPixelsPerGridDefault;
+    std::string mapStyle = "shapes";
     bool noGrid = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> database;
@@ -96,7 +103,23 @@ int Run(int argc, char** argv) {
     std::string checkPath;
 
     app.add_option("-o,--output", output,
-                   "The RTF document to write (not needed with a --list option)");
+                   "The RTF document to write (not needed with --maps or a --list option)");
+    auto* mapsOption = app.add_option(
+        "--maps", mapsFolder,
+        "Write each level's map into this folder (made if missing) as pictures and scenes");
+    app.add_option("--map-formats", mapFormats,
+                   "The map files to write, any of svg, png and vtt, comma-separated")
+        ->capture_default_str()
+        ->needs(mapsOption);
+    app.add_option("--pixels-per-grid", pixelsPerGrid,
+                   "Pixels a grid square in the PNG, SVG and VTT maps")
+        ->capture_default_str()
+        ->check(CLI::Range(mirvex::kPixelsPerGridLowest, mirvex::kPixelsPerGridHighest))
+        ->needs(mapsOption);
+    app.add_option("--map-style", mapStyle,
+                   "How the document draws its maps: shapes, or one picture each (picture)")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"shapes", "picture"}));
     app.add_option("--dm", options.DMName, "Dungeon master's name for the title block");
     app.add_option("--dungeon", options.Dungeon, "Dungeon name for the title block");
     app.add_option("--adventure", options.Adventure, "Adventure name for the title block");
@@ -138,7 +161,7 @@ int Run(int argc, char** argv) {
             ->expected(0, 1);
     // The check reads the database only; it makes no document, list or profile.
     for (const char* other :
-         {"--output", "--list-terrains", "--list-climates", "--list-monsters", "--profile"}) {
+         {"--output", "--maps", "--list-terrains", "--list-climates", "--list-monsters", "--profile"}) {
         checkOption->excludes(app.get_option(other));
     }
     checkOption->excludes(saveOption);
@@ -153,9 +176,21 @@ int Run(int argc, char** argv) {
         return CheckDatabase(checkPath.empty() ? DatabasePath(database) : checkPath);
     }
     const bool listing = listTerrains || listClimates || listMonsters;
-    if (output.empty() && !listing && !saveProfile) {
-        std::cerr
-            << "mirvex-cli: -o/--output is required: name the document to write (see --help)\n";
+    const bool generating = !output.empty() || !mapsFolder.empty();
+    if (!generating && !listing && !saveProfile) {
+        std::cerr << "mirvex-cli: -o/--output or --maps is required: name the document or the map "
+                     "folder to write (see --help)\n";
+        return 2;
+    }
+    if (mapStyle == "picture" && output.empty()) {
+        std::cerr << "mirvex-cli: --map-style draws the document's maps; name the document with -o\n";
+        return 2;
+    }
+    std::vector<mirvex::MapFormat> formats;
+    try {
+        formats = mirvex::ParseMapFormats(mapFormats);
+    } catch (const mirvex::MirvexError& error) {
+        std::cerr << "mirvex-cli: --map-formats: " << error.Description() << "\n";
         return 2;
     }
     options.AdventurersGrid = !noGrid;
@@ -220,15 +255,36 @@ int Run(int argc, char** argv) {
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
     if (listMonsters) PrintLines(candidates);
-    if (output.empty()) return 0;
+    if (!generating) return 0;
+
+    // Bad answers, and a map folder that cannot be written, are refused before
+    // the run begins (and before the folder is made).
+    mirvex::ValidateOptions(options);
+    std::optional<mirvex::MapExport> maps;
+    if (!mapsFolder.empty()) maps.emplace(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
 
     const std::uint64_t usedSeed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
     mirvex::SeededRandomSource random(usedSeed);
     mirvex::DatabaseQueries queries(referenceDatabase);
     mirvex::Generator generator(random, referenceData, queries);
-    generator.Generate(options, output);
-    std::cout << "Wrote " << output << ": " << mirvex::LevelCount(options) << " level(s), seed "
-              << usedSeed << "\n";
+    // Each output is a listener of the one run; none is written unless all are.
+    mirvex::DungeonListeners listeners;
+    std::vector<std::string> written;
+    std::optional<mirvex::DocumentWriter> document;
+    const mirvex::PrintedMapPictures printedMaps;
+    if (!output.empty()) {
+        listeners.Add(document.emplace(output));
+        if (mapStyle == "picture") document->DrawMapsAsPictures(printedMaps);
+        written.push_back(output);
+    }
+    if (maps) {
+        maps->AddTo(listeners);
+        written.push_back("the maps in " + mapsFolder);
+    }
+    generator.Generate(options, listeners);
+    std::cout << "Wrote ";
+    for (std::size_t i = 0; i < written.size(); ++i) std::cout << (i == 0 ? "" : ", ") << written[i];
+    std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << usedSeed << "\n";
     return 0;
 }
 
