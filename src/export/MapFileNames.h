@@ -2,7 +2,7 @@
 // then the level, as in "the-sunken-crypt-level-01.png".
 //
 // The name is turned into ASCII (GLib's transliteration: "Ærøskøbing" gives
-// "aeroskobing", "Straße" gives "strasse"), apostrophes are dropped ("Morgan's"
+// "aeroeskoebing", "Straße" gives "strasse"), apostrophes are dropped ("Morgan's"
 // gives "morgans"), letters are lower-cased, and every run of anything else
 // (spaces, punctuation, slashes, dots, characters with no ASCII form) becomes
 // one "-", never at either end. So a name can neither leave the folder nor

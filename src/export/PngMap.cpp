@@ -14,10 +14,6 @@ namespace mirvex {
 
 namespace {
 
-// A strip of about this many bytes: large enough that a shape is painted a few
-// times at most, small enough to be nothing beside the program's memory.
-constexpr std::size_t kStripBytes = 4u << 20;
-
 struct PngState {
     const ByteSink* Sink = nullptr;
     std::exception_ptr SinkFailure;
@@ -118,13 +114,14 @@ class PngWriter {
 
 }  // namespace
 
-void WriteMapPng(const MapPainter& painter, const MapFrame& frame, const ByteSink& sink) {
+void WriteMapPng(const MapPainter& painter, const MapFrame& frame, const ByteSink& sink,
+                 std::size_t stripBytes) {
     const std::int32_t width = frame.PixelWidth();
     const std::int32_t height = frame.PixelHeight();
     if (width <= 0 || height <= 0) throw MirvexError("A map picture needs at least one pixel.");
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
     const std::int32_t stripRows =
-        std::clamp<std::int32_t>(static_cast<std::int32_t>(kStripBytes / static_cast<std::size_t>(stride)), 1, height);
+        std::clamp<std::int32_t>(static_cast<std::int32_t>(stripBytes / static_cast<std::size_t>(stride)), 1, height);
     const CairoSurface strip(cairo_image_surface_create(CAIRO_FORMAT_A8, width, stripRows));
     const CairoContext context = MakeContext(strip.get(), "make a strip of the map picture");
 

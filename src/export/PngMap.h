@@ -5,6 +5,7 @@
 // grey picture and 5 GB in colour.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -16,8 +17,13 @@ namespace mirvex {
 // Receives a file's bytes piece by piece, in order.
 using ByteSink = std::function<void(std::string_view bytes)>;
 
+// A strip of about this many bytes: large enough that a shape is painted a few
+// times at most, small enough to be nothing beside the program's memory.
+inline constexpr std::size_t kPngStripBytes = 4u << 20;
+
 // Paints the frame and hands the PNG file to the sink. A failure of the sink
 // (its exception) ends the picture and reaches the caller.
-void WriteMapPng(const MapPainter& painter, const MapFrame& frame, const ByteSink& sink);
+void WriteMapPng(const MapPainter& painter, const MapFrame& frame, const ByteSink& sink,
+                 std::size_t stripBytes = kPngStripBytes);
 
 }  // namespace mirvex

@@ -1,0 +1,47 @@
+// File names from dungeon names: safe in any folder, readable, stable.
+#include <gtest/gtest.h>
+
+#include "export/MapFileNames.h"
+
+namespace mirvex {
+namespace {
+
+TEST(MapFileNames, DungeonNamesBecomeSafeLowerCaseWords) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"The Sunken Crypt", "the-sunken-crypt"},
+        {"", "dungeon"},
+        {"   ", "dungeon"},
+        {"../../etc/passwd", "etc-passwd"},
+        {".hidden", "hidden"},
+        {"C:\\Windows\\Temp", "c-windows-temp"},
+        {"--Crypt!!  of   Doom--", "crypt-of-doom"},
+        {"Morgan's Keep", "morgans-keep"},
+        {"Morgan\u2019s Keep", "morgans-keep"},
+        {"\u00c6r\u00f8sk\u00f8bing", "aeroeskoebing"},
+        {"Stra\u00dfe der K\u00f6nige", "strasse-der-konige"},
+        {"Cit\u00e9 \u00c9ternelle", "cite-eternelle"},
+        {"\u041f\u043e\u0434\u0437\u0435\u043c\u0435\u043b\u044c\u0435", "dungeon"},
+        {"Keep \u041f\u043e\u0434 7", "keep-7"},
+        {"Bad \xff\xfe bytes", "bad-bytes"},
+    };
+    for (const auto& [name, slug] : cases) EXPECT_EQ(DungeonSlug(name), slug) << name;
+}
+
+TEST(MapFileNames, LongNamesAreCutAtAWordWhereOneIsNear) {
+    const std::string words = DungeonSlug(std::string(50, 'a') + " " + std::string(30, 'b'));
+    EXPECT_EQ(words, std::string(50, 'a'));
+    const std::string one = DungeonSlug(std::string(100, 'x'));
+    EXPECT_EQ(one, std::string(60, 'x'));
+    const std::string early = DungeonSlug("ab " + std::string(100, 'x'));
+    EXPECT_EQ(early.size(), 60u);
+    EXPECT_NE(early.back(), '-');
+}
+
+TEST(MapFileNames, LevelsHaveAtLeastTwoDigits) {
+    EXPECT_EQ(MapFileName("the-crypt", 1, "png"), "the-crypt-level-01.png");
+    EXPECT_EQ(MapFileName("dungeon", 12, "dd2vtt"), "dungeon-level-12.dd2vtt");
+    EXPECT_EQ(MapFileName("dungeon", 100, "svg"), "dungeon-level-100.svg");
+}
+
+}  // namespace
+}  // namespace mirvex
