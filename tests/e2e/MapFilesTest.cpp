@@ -1,0 +1,490 @@
+// mirvex-cli --maps as a user runs it: the files it names and writes, outside
+// readers over them (Python's XML reader and rsvg-convert for the SVG, a JSON
+// Schema validator and pngcheck for the scene), and each file held against
+// the document's own map, read back from the RTF with our test reader.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "export/CairoHandles.h"
+#include "layout/MapShapes.h"
+#include "model/MapGeometry.h"
+#include "support/TestFiles.h"
+
+namespace mirvex {
+namespace {
+
+using test::MapItem;
+using test::Quote;
+using test::RunCommand;
+
+std::string Cli(const std::string& arguments) { return Quote(MIRVEX_CLI_PATH) + " " + arguments; }
+std::string Script(const std::string& name) { return Quote(std::string(MIRVEX_SOURCE_DIR) + "/tests/e2e/" + name); }
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Positions compared to a thousandth of a unit.
+double Round(double value) { return std::round(value * 1000) / 1000; }
+
+// A segment in map units, from its smaller to its larger end.
+struct Segment {
+    double x1, y1, x2, y2;
+    auto operator<=>(const Segment&) const = default;
+};
+
+Segment Normal(double x1, double y1, double x2, double y2) {
+    if (std::tie(x2, y2) < std::tie(x1, y1)) return {Round(x2), Round(y2), Round(x1), Round(y1)};
+    return {Round(x1), Round(y1), Round(x2), Round(y2)};
+}
+
+bool IsRoomOrDoor(const MapItem& item) { return item.type == MapItem::Type::Rectangle && !item.blank; }
+
+// One level's map made three ways: the document, and the folder of map files.
+struct MapRun {
+    test::TempDir dir;
+    MapGeometry geometry;
+    int pixelsPerGrid = 0;
+    std::vector<MapItem> map;  // the document's shapes, in map units
+    std::string Maps(const std::string& name) const { return dir.File("maps/the-sunken-crypt-level-01." + name); }
+};
+
+std::unique_ptr<MapRun> MakeRun(int maxRooms, int seed, int pixelsPerGrid) {
+    auto run = std::make_unique<MapRun>();
+    run->geometry = MapGeometry::ForMaxRooms(maxRooms);
+    run->pixelsPerGrid = pixelsPerGrid;
+    const std::string rtf = run->dir.File("dungeon.rtf");
+    const auto result = RunCommand(Cli("-o " + Quote(rtf) + " --maps " + Quote(run->dir.File("maps")) +
+                                       " --levels 1 --no-grid --max-rooms " + std::to_string(maxRooms) +
+                                       " --seed " + std::to_string(seed) + " --pixels-per-grid " +
+                                       std::to_string(pixelsPerGrid) + " --dungeon 'The Sunken Crypt'"));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    run->map = test::ReadMap(test::ReadFile(rtf), MapGeometry::DrawScale);
+    return run;
+}
+
+struct Case {
+    int maxRooms;
+    int seed;
+};
+
+class MapFiles : public testing::TestWithParam<Case> {
+  protected:
+    static void SetUpTestSuite() {
+        for (const Case c : {Case{30, 5}, Case{60, 8}}) runs[c.maxRooms] = MakeRun(c.maxRooms, c.seed, 20);
+    }
+    static void TearDownTestSuite() { runs.clear(); }
+    const MapRun& ThisRun() const { return *runs.at(GetParam().maxRooms); }
+    static std::map<int, std::unique_ptr<MapRun>> runs;
+};
+std::map<int, std::unique_ptr<MapRun>> MapFiles::runs;
+
+TEST_P(MapFiles, EachFormatIsWrittenUnderTheDungeonsName) {
+    EXPECT_EQ(FilesIn(ThisRun().dir.File("maps")),
+              (std::vector<std::string>{"the-sunken-crypt-level-01.dd2vtt", "the-sunken-crypt-level-01.png",
+                                        "the-sunken-crypt-level-01.svg"}));
+}
+
+// What Python's XML reader finds in the SVG, in the SVG's pixels, and where
+// its corner lies in map units (from its first grid lines).
+struct SvgReading {
+    double width = 0, height = 0;
+    double left = 0, top = 0;  // map units
+    double scale = 0;          // pixels a map unit
+    struct Line {
+        double x1, y1, x2, y2;
+        std::string colour;
+    };
+    std::vector<Line> lines;
+    std::vector<Segment> boxes;
+    struct Glyph {
+        std::string id;
+        double x, y;
+    };
+    std::vector<Glyph> glyphs;
+
+    double X(double pixels) const { return left + pixels / scale; }
+    double Y(double pixels) const { return top + pixels / scale; }
+};
+
+SvgReading ReadSvg(const MapRun& run) {
+    SvgReading svg;
+    const auto read = RunCommand("python3 " + Script("svg_shapes.py") + " " + Quote(run.Maps("svg")));
+    EXPECT_EQ(read.exitCode, 0) << read.output;
+    std::istringstream in(read.output);
+    for (std::string kind; in >> kind;) {
+        if (kind == "size") {
+            in >> svg.width >> svg.height;
+        } else if (kind == "line") {
+            SvgReading::Line line;
+            in >> line.x1 >> line.y1 >> line.x2 >> line.y2 >> line.colour;
+            svg.lines.push_back(line);
+        } else if (kind == "rect") {
+            Segment box{};
+            in >> box.x1 >> box.y1 >> box.x2 >> box.y2;
+            svg.boxes.push_back(box);
+        } else if (kind == "glyph") {
+            SvgReading::Glyph glyph;
+            in >> glyph.id >> glyph.x >> glyph.y;
+            svg.glyphs.push_back(glyph);
+        }
+    }
+    double firstAcross = 1e9, firstDown = 1e9;
+    for (const auto& line : svg.lines) {
+        if (line.colour != "grey") continue;
+        if (line.y1 == line.y2) firstAcross = std::min(firstAcross, line.y1);
+        if (line.x1 == line.x2) firstDown = std::min(firstDown, line.x1);
+    }
+    svg.scale = static_cast<double>(run.pixelsPerGrid) / run.geometry.CellSize;
+    svg.left = run.geometry.PointX(1) - firstDown / svg.scale;
+    svg.top = run.geometry.PointX(1) - firstAcross / svg.scale;
+    return svg;
+}
+
+// Every line and box of the document's map is in the SVG at the same place,
+// and every room number and trap letter is set where the box's text goes.
+TEST_P(MapFiles, TheSvgDrawsTheDocumentsMap) {
+    const MapRun& run = ThisRun();
+    const SvgReading svg = ReadSvg(run);
+    EXPECT_EQ(std::fmod(svg.left - run.geometry.MapOffset, run.geometry.CellSize), 0) << "whole cells";
+    EXPECT_EQ(std::fmod(svg.width, run.pixelsPerGrid), 0);
+    EXPECT_EQ(std::fmod(svg.height, run.pixelsPerGrid), 0);
+
+    std::vector<std::tuple<Segment, std::string>> fromDocument, fromSvg;
+    std::vector<Segment> documentBoxes, svgBoxes;
+    for (const MapItem& item : run.map) {
+        if (item.type == MapItem::Type::Line) {
+            // The document's lines take the vertical coordinate first.
+            fromDocument.emplace_back(Normal(item.b, item.a, item.d, item.c), item.color == 0 ? "black" : "grey");
+        } else if (IsRoomOrDoor(item)) {
+            documentBoxes.push_back(Normal(item.b, item.a, item.d, item.c));
+        }
+    }
+    for (const auto& line : svg.lines) {
+        fromSvg.emplace_back(Normal(svg.X(line.x1), svg.Y(line.y1), svg.X(line.x2), svg.Y(line.y2)), line.colour);
+    }
+    for (const Segment& box : svg.boxes) svgBoxes.push_back(Normal(svg.X(box.x1), svg.Y(box.y1), svg.X(box.x2), svg.Y(box.y2)));
+    std::sort(fromDocument.begin(), fromDocument.end());
+    std::sort(fromSvg.begin(), fromSvg.end());
+    std::sort(documentBoxes.begin(), documentBoxes.end());
+    std::sort(svgBoxes.begin(), svgBoxes.end());
+    EXPECT_EQ(fromSvg, fromDocument) << "the same lines: grid, walls, rungs, door segments and openings";
+    EXPECT_EQ(svgBoxes, documentBoxes) << "the same room boxes and door squares";
+
+    // Texts: one glyph a character, the first where the box's text starts
+    // (inside the outline, if any, and the 0.1 inch margin), and one glyph for
+    // each trap letter throughout. Two traps may share a place: a letter's
+    // glyph is the one found at every place it stands.
+    std::size_t characters = 0;
+    std::map<std::string, std::set<std::string>> letterGlyphs;
+    for (const MapItem& item : run.map) {
+        if (item.type != MapItem::Type::Rectangle || item.text.empty()) continue;
+        characters += item.text.size();
+        const double outline = item.blank ? 0 : 15.0 / 28;
+        const double textLeft = item.b + outline + 144.0 / 28;
+        const double textTop = item.a + outline + 72.0 / 28;
+        const double size = item.fontSize * 10.0 / 28;
+        std::set<std::string> there;
+        for (const auto& glyph : svg.glyphs) {
+            if (std::abs(svg.X(glyph.x) - textLeft) < 0.01 && svg.Y(glyph.y) > textTop &&
+                svg.Y(glyph.y) < textTop + size) {
+                there.insert(glyph.id);
+            }
+        }
+        ASSERT_FALSE(there.empty()) << "the text \"" << item.text << "\" of the box at " << item.b << ", "
+                                    << item.a;
+        if (!item.blank) continue;
+        const auto [known, added] = letterGlyphs.emplace(item.text, there);
+        if (!added) {
+            std::set<std::string> both;
+            std::set_intersection(known->second.begin(), known->second.end(), there.begin(), there.end(),
+                                  std::inserter(both, both.begin()));
+            known->second = both;
+        }
+        EXPECT_FALSE(known->second.empty()) << "the letter " << item.text << " drawn with different glyphs";
+    }
+    std::set<std::string> letterIds;
+    for (const auto& [letter, ids] : letterGlyphs) {
+        if (ids.size() == 1) {
+            EXPECT_TRUE(letterIds.insert(*ids.begin()).second) << "two letters, one glyph";
+        }
+    }
+    EXPECT_GT(letterGlyphs.size(), 0u) << "the map has trap letters";
+    EXPECT_EQ(svg.glyphs.size(), characters);
+
+    // Another reader renders it.
+    const std::string rendered = run.dir.File("svg.png");
+    const auto rsvg = RunCommand("rsvg-convert -w 400 " + Quote(run.Maps("svg")) + " -o " + Quote(rendered));
+    ASSERT_EQ(rsvg.exitCode, 0) << rsvg.output;
+    EXPECT_EQ(RunCommand("pngcheck -q " + Quote(rendered)).exitCode, 0);
+}
+
+// The PNG is the SVG's picture: rsvg-convert draws the SVG at the PNG's size
+// and the two agree but for the odd edge pixel.
+TEST_P(MapFiles, ThePngIsTheSvgsPicture) {
+    const MapRun& run = ThisRun();
+    const auto check = RunCommand("pngcheck " + Quote(run.Maps("png")));
+    ASSERT_EQ(check.exitCode, 0) << check.output;
+    EXPECT_NE(check.output.find("8-bit grayscale"), std::string::npos) << check.output;
+    const std::string rendered = run.dir.File("svg-full.png");
+    ASSERT_EQ(RunCommand("rsvg-convert " + Quote(run.Maps("svg")) + " -o " + Quote(rendered)).exitCode, 0);
+    const CairoSurface png(cairo_image_surface_create_from_png(run.Maps("png").c_str()));
+    const CairoSurface svg(cairo_image_surface_create_from_png(rendered.c_str()));
+    ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(svg.get()), CAIRO_STATUS_SUCCESS);
+    const int width = cairo_image_surface_get_width(png.get());
+    const int height = cairo_image_surface_get_height(png.get());
+    ASSERT_EQ(cairo_image_surface_get_width(svg.get()), width);
+    ASSERT_EQ(cairo_image_surface_get_height(svg.get()), height);
+    const unsigned char* ours = cairo_image_surface_get_data(png.get());
+    const unsigned char* theirs = cairo_image_surface_get_data(svg.get());
+    const int oursStride = cairo_image_surface_get_stride(png.get());
+    const int theirsStride = cairo_image_surface_get_stride(svg.get());
+    std::size_t differing = 0, dark = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int a = ours[y * oursStride + x * 4];
+            const int b = theirs[y * theirsStride + x * 4 + 1];  // green: the same in a grey picture
+            differing += std::abs(a - b) > 64;
+            dark += a < 128;
+        }
+    }
+    EXPECT_GT(dark, static_cast<std::size_t>(width) * 10) << "a map is drawn";
+    EXPECT_LT(differing, static_cast<std::size_t>(width) * height / 1000) << differing << " pixels differ";
+}
+
+// The document's black segments along each grid line, merged: what a wall of
+// the scene may lie on.
+class BlackSegments {
+  public:
+    explicit BlackSegments(const std::vector<MapItem>& map) {
+        for (const MapItem& item : map) {
+            if (item.type == MapItem::Type::Line && item.color == 0) {
+                Add(item.b, item.a, item.d, item.c);
+            } else if (IsRoomOrDoor(item) && !item.text.empty()) {
+                Add(item.b, item.a, item.d, item.a);
+                Add(item.b, item.c, item.d, item.c);
+                Add(item.b, item.a, item.b, item.c);
+                Add(item.d, item.a, item.d, item.c);
+            }
+        }
+        for (auto& [line, runs] : mLines) {
+            std::sort(runs.begin(), runs.end());
+            std::vector<std::pair<double, double>> merged;
+            for (const auto& run : runs) {
+                if (!merged.empty() && run.first <= merged.back().second) {
+                    merged.back().second = std::max(merged.back().second, run.second);
+                } else {
+                    merged.push_back(run);
+                }
+            }
+            runs = merged;
+        }
+    }
+    bool Covers(const Segment& wall) const {
+        const bool across = wall.y1 == wall.y2;
+        if (!across && wall.x1 != wall.x2) return false;
+        const auto line = mLines.find({across, across ? wall.y1 : wall.x1});
+        if (line == mLines.end()) return false;
+        const double from = across ? wall.x1 : wall.y1, to = across ? wall.x2 : wall.y2;
+        return std::any_of(line->second.begin(), line->second.end(),
+                           [&](const auto& run) { return run.first <= from && to <= run.second; });
+    }
+
+  private:
+    void Add(double x1, double y1, double x2, double y2) {
+        const Segment s = Normal(x1, y1, x2, y2);
+        if (s.y1 == s.y2 && s.x1 != s.x2) mLines[{true, s.y1}].emplace_back(s.x1, s.x2);
+        if (s.x1 == s.x2 && s.y1 != s.y2) mLines[{false, s.x1}].emplace_back(s.y1, s.y2);
+    }
+    std::map<std::pair<bool, double>, std::vector<std::pair<double, double>>> mLines;
+};
+
+// The scene validates against a schema of the format written from its public
+// description, its picture decodes to its stated size, and its walls and doors
+// are the document's: each wall on a black segment of the map and through no
+// room's floor, a portal at every door square, nothing else.
+TEST_P(MapFiles, TheSceneHoldsTheDocumentsWallsAndDoors) {
+    const MapRun& run = ThisRun();
+    const std::string picture = run.dir.File("scene.png");
+    const auto checked = RunCommand("python3 " + Script("check_vtt.py") + " " + Quote(run.Maps("dd2vtt")) + " " +
+                                    Script("data/universal-vtt-0.3.schema.json") + " " + Quote(picture));
+    ASSERT_EQ(checked.exitCode, 0) << checked.output;
+    const auto png = RunCommand("pngcheck " + Quote(picture));
+    EXPECT_EQ(png.exitCode, 0) << png.output;
+    int cellsAcross = 0, cellsDown = 0, pixelsPerGrid = 0, width = 0, height = 0;
+    std::istringstream sizes(checked.output);
+    std::string word;
+    sizes >> word >> cellsAcross >> cellsDown >> word >> pixelsPerGrid >> word >> width >> height;
+    EXPECT_EQ(pixelsPerGrid, run.pixelsPerGrid);
+    EXPECT_EQ(width, cellsAcross * pixelsPerGrid);
+    EXPECT_EQ(height, cellsDown * pixelsPerGrid);
+
+    rapidjson::Document scene;
+    scene.Parse(test::ReadFile(run.Maps("dd2vtt")).c_str());
+    ASSERT_FALSE(scene.HasParseError());
+    const auto point = [](const rapidjson::Value& value) {
+        return std::make_pair(value["x"].GetDouble(), value["y"].GetDouble());
+    };
+    std::vector<Segment> walls;  // in cells from the picture's corner
+    for (const auto& wall : scene["line_of_sight"].GetArray()) {
+        ASSERT_EQ(wall.Size(), 2u) << "a straight wall is two points";
+        const auto [x1, y1] = point(wall[0]);
+        const auto [x2, y2] = point(wall[1]);
+        walls.push_back(Normal(x1, y1, x2, y2));
+    }
+    std::vector<std::pair<double, double>> portals;
+    for (const auto& portal : scene["portals"].GetArray()) {
+        portals.push_back(point(portal["position"]));
+        const auto [x1, y1] = point(portal["bounds"][0]);
+        const auto [x2, y2] = point(portal["bounds"][1]);
+        EXPECT_EQ(std::abs(x2 - x1) + std::abs(y2 - y1), 1) << "a door spans one cell edge";
+        EXPECT_EQ(portal["closed"].GetBool(), true);
+    }
+    ASSERT_GT(walls.size(), 10u);
+
+    // The document's door squares and room boxes, in map units.
+    const MapGeometry& geometry = run.geometry;
+    std::set<Segment> doors;  // each from its top-left to its bottom-right corner
+    std::vector<MapItem> rooms;
+    for (const MapItem& item : run.map) {
+        if (IsRoomOrDoor(item) && item.text.empty()) {
+            doors.insert(Normal(item.b, item.a, item.d, item.c));
+        } else if (IsRoomOrDoor(item)) {
+            rooms.push_back(item);
+        }
+    }
+    EXPECT_EQ(portals.size(), doors.size()) << "one portal a door";
+
+    // The picture's corner lies on the grid's lattice; the one place for it
+    // that puts every wall on the document's black lines is where it is.
+    const BlackSegments black(run.map);
+    const auto inMap = [&](double corner, double cells) { return Round(corner + cells * geometry.CellSize); };
+    std::vector<std::pair<double, double>> corners;
+    for (int column = -2; column <= geometry.GridSize + 2; ++column) {
+        for (int row = -2; row <= geometry.GridSize + 2; ++row) {
+            const double left = geometry.MapOffset + column * geometry.CellSize;
+            const double top = geometry.MapOffset + row * geometry.CellSize;
+            const bool onBlack = std::all_of(walls.begin(), walls.end(), [&](const Segment& wall) {
+                return black.Covers(Normal(inMap(left, wall.x1), inMap(top, wall.y1), inMap(left, wall.x2),
+                                           inMap(top, wall.y2)));
+            });
+            if (onBlack) corners.emplace_back(left, top);
+        }
+    }
+    ASSERT_EQ(corners.size(), 1u) << "every wall lies on the document's black segments at one place";
+    const auto [left, top] = corners.front();
+
+    // A door's square straddles its segment: the portal's middle lies in it.
+    for (const Segment& door : doors) {
+        const auto within = std::count_if(portals.begin(), portals.end(), [&](const auto& portal) {
+            const double x = inMap(left, portal.first), y = inMap(top, portal.second);
+            return door.x1 <= x && x <= door.x2 && door.y1 <= y && y <= door.y2;
+        });
+        EXPECT_EQ(within, 1) << "the door square at " << door.x1 << ", " << door.y1;
+    }
+    for (const Segment& cells : walls) {
+        const Segment wall = Normal(inMap(left, cells.x1), inMap(top, cells.y1), inMap(left, cells.x2),
+                                    inMap(top, cells.y2));
+        for (const MapItem& room : rooms) {
+            // A wall crosses a room's floor where it runs strictly inside the box.
+            const double roomLeft = room.b, roomTop = room.a, roomRight = room.d, roomBottom = room.c;
+            const bool acrossInside = wall.y1 == wall.y2 && wall.y1 > roomTop && wall.y1 < roomBottom &&
+                                      std::max(wall.x1, roomLeft) < std::min(wall.x2, roomRight);
+            const bool downInside = wall.x1 == wall.x2 && wall.x1 > roomLeft && wall.x1 < roomRight &&
+                                    std::max(wall.y1, roomTop) < std::min(wall.y2, roomBottom);
+            EXPECT_FALSE(acrossInside || downInside)
+                << "the wall " << wall.x1 << "," << wall.y1 << " to " << wall.x2 << "," << wall.y2
+                << " crosses the floor of room" << room.text;
+        }
+        EXPECT_GE(cells.x1, 0);
+        EXPECT_GE(cells.y1, 0);
+        EXPECT_LE(cells.x2, cellsAcross);
+        EXPECT_LE(cells.y2, cellsDown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGeometries, MapFiles, testing::Values(Case{30, 5}, Case{60, 8}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return "rooms" + std::to_string(info.param.maxRooms);
+                         });
+
+TEST(MapFolder, MapsAloneOrChosenFormatsAndTheNameWithoutADungeon) {
+    test::TempDir dir;
+    const std::string maps = dir.File("made/for/maps");
+    const auto result = RunCommand(Cli("--maps " + Quote(maps) + " --map-formats PNG,vtt --levels 2 --seed 3"));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find(maps), std::string::npos) << result.output;
+    EXPECT_EQ(FilesIn(maps), (std::vector<std::string>{"dungeon-level-01.dd2vtt", "dungeon-level-01.png",
+                                                       "dungeon-level-02.dd2vtt", "dungeon-level-02.png"}));
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"made"}) << "no document without -o";
+}
+
+TEST(MapFolder, BadMapFlagsAreUsageErrors) {
+    test::TempDir dir;
+    const std::string maps = Quote(dir.File("maps"));
+    const std::string out = Quote(dir.File("d.rtf"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"--maps " + maps + " --pixels-per-grid 19", "--pixels-per-grid"},
+        {"--maps " + maps + " --pixels-per-grid 401", "--pixels-per-grid"},
+        {"--maps " + maps + " --map-formats png,gif", "\"gif\""},
+        {"--maps " + maps + " --map-formats ''", "--map-formats"},
+        {"-o " + out + " --map-formats png", "--map-formats"},
+        {"-o " + out + " --pixels-per-grid 50", "--pixels-per-grid"},
+        {"--maps " + maps + " --map-style picture", "--map-style"},
+        {"-o " + out + " --map-style pictures", "--map-style"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const auto result = RunCommand(Cli(arguments));
+        EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find(named), std::string::npos) << arguments << "\n" << result.output;
+    }
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{});
+}
+
+// A folder that cannot take the maps is refused, naming it, before anything is
+// made: the document is not written either.
+TEST(MapFolder, AnUnwritableFolderIsRefusedBeforeTheRun) {
+    test::TempDir dir;
+    test::WriteFile(dir.File("blocker"), "a file where a folder should be");
+    const std::string out = dir.File("d.rtf");
+    for (const std::string& folder : {dir.File("blocker"), dir.File("blocker/maps")}) {
+        const auto result = RunCommand(Cli("-o " + Quote(out) + " --maps " + Quote(folder) + " --seed 1"));
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_NE(result.output.find("\"" + folder + "\""), std::string::npos) << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << "one line";
+    }
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"blocker"});
+}
+
+// A run that fails on its third file leaves no map and no document, and the
+// maps of an earlier run as they were.
+TEST(MapFolder, ARunThatFailsLeavesNoFileBehind) {
+    test::TempDir dir;
+    const std::string maps = dir.File("maps");
+    std::filesystem::create_directories(maps + "/dungeon-level-02.svg");
+    test::WriteFile(maps + "/dungeon-level-01.png", "an earlier map");
+    const std::string out = dir.File("d.rtf");
+    const auto result = RunCommand(Cli("-o " + Quote(out) + " --maps " + Quote(maps) + " --levels 3 --seed 1"));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("dungeon-level-02.svg"), std::string::npos) << result.output;
+    EXPECT_EQ(FilesIn(maps), (std::vector<std::string>{"dungeon-level-01.png", "dungeon-level-02.svg"}));
+    EXPECT_EQ(test::ReadFile(maps + "/dungeon-level-01.png"), "an earlier map");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
+}  // namespace mirvex
