@@ -84,5 +84,30 @@ BENCHMARK(BM_CliPeakMemory)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
+// The same run with every output: the document with its maps as pictures, and
+// the three map files of every level. At 400 pixels a grid square a large
+// level's pictures are 36,000 pixels a side; they are drawn in strips, so the
+// peak stays that of a few strips. Target: under 100 MB.
+void BM_CliMapsPeakMemory(benchmark::State& state) {
+    const std::string path = BenchPath(Storage::Memory, "cli-maps.rtf");
+    const std::string folder = BenchPath(Storage::Memory, "cli-maps");
+    const std::vector<std::string> arguments = {
+        MIRVEX_CLI_PATH, "-o", path, "--map-style", "picture", "--maps", folder,
+        "--pixels-per-grid", std::to_string(state.range(1)), "--database", MIRVEX_DATABASE_PATH,
+        "--levels", std::to_string(state.range(0)), "--max-rooms", "250", "--all-monsters",
+        "--from-level", "1", "--to-level", "10", "--seed", "1"};
+    double peak = 0;
+    for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
+    state.counters["peak_MB"] = peak / 1e6;
+    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CliMapsPeakMemory)
+    ->ArgNames({"levels", "pixels_per_grid"})
+    ->Args({10, 100})
+    ->Args({1, 400})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace mirvex::bench

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 #include "export/CairoHandles.h"
@@ -13,6 +14,9 @@
 namespace mirvex {
 
 namespace {
+
+// Tiles are this wide (a multiple of 4, so each starts on a word).
+constexpr std::int32_t kTileWidth = 16384;
 
 struct PngState {
     const ByteSink* Sink = nullptr;
@@ -120,25 +124,39 @@ void WriteMapPng(const MapPainter& painter, const MapFrame& frame, const ByteSin
     const std::int32_t height = frame.PixelHeight();
     if (width <= 0 || height <= 0) throw MirvexError("A map picture needs at least one pixel.");
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-    const std::int32_t stripRows =
-        std::clamp<std::int32_t>(static_cast<std::int32_t>(stripBytes / static_cast<std::size_t>(stride)), 1, height);
-    const CairoSurface strip(cairo_image_surface_create(CAIRO_FORMAT_A8, width, stripRows));
-    const CairoContext context = MakeContext(strip.get(), "make a strip of the map picture");
+    const std::int32_t stripRows = std::clamp<std::int32_t>(
+        static_cast<std::int32_t>(stripBytes / static_cast<std::size_t>(stride)), 1, height);
+    // The strip's rows, whole; words keep every tile's start aligned as Cairo needs.
+    std::vector<std::uint32_t> strip((static_cast<std::size_t>(stride) * stripRows + 3) / 4);
+    auto* pixels = reinterpret_cast<unsigned char*>(strip.data());
+
+    // Cairo draws at most 32,767 pixels a side: a wider strip is painted in
+    // tiles side by side, each a view into the strip's rows.
+    std::vector<CairoSurface> tiles;
+    std::vector<CairoContext> contexts;
+    for (std::int32_t left = 0; left < width; left += kTileWidth) {
+        tiles.emplace_back(cairo_image_surface_create_for_data(pixels + left, CAIRO_FORMAT_A8,
+                                                               std::min(kTileWidth, width - left),
+                                                               stripRows, stride));
+        contexts.push_back(MakeContext(tiles.back().get(), "make a strip of the map picture"));
+    }
 
     PngState state;
     state.Sink = &sink;
     PngWriter writer(state);
     writer.Begin(width, height);
     for (std::int32_t top = 0; top < height; top += stripRows) {
-        cairo_identity_matrix(context.get());
-        cairo_translate(context.get(), 0, -top);
-        painter.Paint(context.get(), frame, MapSurface::Brightness);
-        cairo_surface_flush(strip.get());
-        unsigned char* pixels = cairo_image_surface_get_data(strip.get());
+        for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+            cairo_t* context = contexts[tile].get();
+            cairo_identity_matrix(context);
+            cairo_translate(context, -static_cast<double>(tile) * kTileWidth, -top);
+            painter.Paint(context, frame, MapSurface::Brightness);
+            cairo_surface_flush(tiles[tile].get());
+        }
         for (std::int32_t row = 0; row < stripRows && top + row < height; ++row) {
             writer.Row(pixels + static_cast<std::ptrdiff_t>(row) * stride);
         }
-        cairo_surface_mark_dirty(strip.get());
+        for (const CairoSurface& tile : tiles) cairo_surface_mark_dirty(tile.get());
     }
     writer.End();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <png.h>
 
 #include <cmath>
 #include <optional>
@@ -53,31 +54,20 @@ struct Picture {
     }
 };
 
+// A PNG read back with libpng's own reader, as grey levels.
 Picture ReadPng(const std::string& png) {
-    struct Reader {
-        std::string_view rest;
-    } reader{png};
-    const CairoSurface surface(cairo_image_surface_create_from_png_stream(
-        [](void* closure, unsigned char* data, unsigned int length) {
-            auto* reader = static_cast<Reader*>(closure);
-            if (reader->rest.size() < length) return CAIRO_STATUS_READ_ERROR;
-            std::copy_n(reader->rest.data(), length, data);
-            reader->rest.remove_prefix(length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &reader));
-    EXPECT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
     Picture picture;
-    picture.width = cairo_image_surface_get_width(surface.get());
-    picture.height = cairo_image_surface_get_height(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            // A grey PNG comes back as RGB24 with three equal channels.
-            picture.grey.push_back(data[y * stride + x * 4]);
-        }
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+        ADD_FAILURE() << image.message;
+        return picture;
     }
+    image.format = PNG_FORMAT_GRAY;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.grey.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.grey.data(), 0, nullptr)) ADD_FAILURE() << image.message;
     return picture;
 }
 
@@ -148,6 +138,33 @@ TEST(MapPng, AStripDrawnPictureIsTheSameAsOneDrawnWhole) {
     }
     EXPECT_EQ(differing, 0u);
     EXPECT_GT(dark, 10000u) << "a map was drawn";
+}
+
+// Cairo draws at most 32,767 pixels a side; a wider picture is drawn in tiles
+// that meet without a seam: the band across the first seam looks the same as
+// the same band drawn from further right, where no seam crosses it.
+TEST(MapPng, APictureWiderThanCairoDrawsIsDrawnInSeamlessTiles) {
+    const Level level = GeneratedLevel("60", 3);
+    const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
+    MapFrame frame = FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, 400);
+    ASSERT_EQ(frame.PixelWidth(), 36000);
+    frame.Area.Top = level.Geometry.PointX(40);
+    frame.Area.Bottom = frame.Area.Top + level.Geometry.CellSize;
+    MapFrame shifted = frame;
+    shifted.Area.Left += 8192 / frame.PixelsPerUnit;  // whole pixels
+    const Picture wide = ReadPng(Png(painter, frame));
+    const Picture moved = ReadPng(Png(painter, shifted));
+    ASSERT_EQ(wide.width, 36000);
+    ASSERT_EQ(wide.height, 400);
+    std::size_t differing = 0, dark = 0;
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 16384 - 400; x < 16384 + 400; ++x) {
+            differing += wide.At(x, y) != moved.At(x - 8192, y);
+            dark += wide.At(x, y) < 250;
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_GT(dark, 1000u) << "the band crosses grid lines at least";
 }
 
 TEST(MapPng, LaterShapesCoverEarlierOnesAndEachVariantShowsItsParts) {
