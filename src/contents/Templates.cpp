@@ -3,7 +3,6 @@
 #include "base/Dice.h"
 #include "base/Error.h"
 #include "base/TextLength.h"
-#include "rtf/RtfEscape.h"
 
 namespace mirvex {
 
@@ -100,16 +99,12 @@ std::string FeatureText(std::string_view featureName, std::string_view tagLine, 
     }
 }
 
-void WriteDescriptionAndFeatures(RoomContext& room) {
-    room.Attr.Set(10, false, false);
-    room.Doc.InsertText("     " + EscapeRtf(RandomRoomDescription(room.Random, room.Data, room.Monsters)),
-                        &room.Attr);
+void WriteDescriptionAndFeatures(RoomContext& room, RoomEntry& entry) {
+    entry.Description = RandomRoomDescription(room.Random, room.Data, room.Monsters);
     for (const FeatureDef& feature : room.Data.FeatureDefs) {
         const std::int32_t roll = RollDice(room.Random, 100, 1);
         if (roll <= feature.Chance) {
-            room.Doc.InsertText(
-                "     " + EscapeRtf(FeatureText(feature.FeatureName, feature.TagLine, room.Random, room.Data)),
-                &room.Attr);
+            entry.Features.push_back(FeatureText(feature.FeatureName, feature.TagLine, room.Random, room.Data));
         }
     }
 }

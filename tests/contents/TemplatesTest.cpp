@@ -108,14 +108,14 @@ TEST(Features, ChanceDecidesEachFeatureLine) {
     fixture.Data.FeatureValueLists.Add({"drip"}, "Sound");
     SeededRandomSource random(2);
     for (int i = 0; i < 20; ++i) {
-        const auto lines = fixture.Run(random, [](RoomContext& room) { WriteDescriptionAndFeatures(room); });
+        const auto lines = fixture.Run(random, [](RoomContext& room, RoomEntry& entry) { WriteDescriptionAndFeatures(room, entry); });
         EXPECT_EQ(lines, (std::vector<std::string>{"{\\fs20      Bare stone. \\par }", "{\\fs20      A reek lingers. \\par }"}));
     }
 }
 
 std::string ItemsLine(test::RoomFixture& fixture, const RoomType& type, std::vector<float> draws) {
     ScriptedRandomSource random(std::move(draws));
-    const auto lines = fixture.Run(random, [&](RoomContext& room) { WriteRoomItems(room, type); });
+    const auto lines = fixture.Run(random, [&](RoomContext& room, RoomEntry& entry) { WriteRoomItems(room, type, entry); });
     EXPECT_EQ(lines[0], "{\\b\\fs20    Contents: \\par }");
     EXPECT_EQ(random.Remaining(), 0u);
     return lines[1];
@@ -146,7 +146,7 @@ TEST(RoomItems, EveryAvailableTextCanBeListedAndNoneRepeats) {
     SeededRandomSource random(4);
     std::map<std::size_t, int> sizes;
     for (int i = 0; i < 200; ++i) {
-        const auto lines = fixture.Run(random, [&](RoomContext& room) { WriteRoomItems(room, type); });
+        const auto lines = fixture.Run(random, [&](RoomContext& room, RoomEntry& entry) { WriteRoomItems(room, type, entry); });
         const std::string list = lines[1].substr(std::string("{\\fs16        Items in this room:  ").size());
         std::size_t count = 1;
         for (std::size_t at = list.find("; "); at != std::string::npos; at = list.find("; ", at + 2)) ++count;
