@@ -72,7 +72,7 @@ int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const Q
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvex"));
-    QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    QApplication::setApplicationVersion(QStringLiteral(MIRVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvex"));
     QApplication::setWindowIcon(mirvex::WindowIcon());
 
