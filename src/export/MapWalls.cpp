@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace mirvex {
@@ -47,27 +48,33 @@ class Intervals {
 };
 
 // Every horizontal grid line by its y, every vertical one by its x.
-struct GridLines {
+class GridLines {
+  public:
+    void Add(MapPoint from, MapPoint to) {
+        std::int32_t start = 0, end = 0;
+        if (Intervals* line = LineOf(from, to, start, end)) line->Add(start, end);
+    }
+    void Remove(MapPoint from, MapPoint to) {
+        std::int32_t start = 0, end = 0;
+        if (Intervals* line = LineOf(from, to, start, end)) line->Remove(start, end);
+    }
+
     std::map<std::int32_t, Intervals> Across;
     std::map<std::int32_t, Intervals> Down;
 
-    // Applies `change` (Add or Remove) to the segment; false for a slanted one.
-    template <typename Change>
-    bool Apply(MapPoint from, MapPoint to, Change change) {
+  private:
+    // The line a straight segment lies on and its extent along it; none for a
+    // slanted segment.
+    Intervals* LineOf(MapPoint from, MapPoint to, std::int32_t& start, std::int32_t& end) {
         if (from.Y == to.Y) {
-            change(Across[from.Y], std::min(from.X, to.X), std::max(from.X, to.X));
-        } else if (from.X == to.X) {
-            change(Down[from.X], std::min(from.Y, to.Y), std::max(from.Y, to.Y));
-        } else {
-            return false;
+            std::tie(start, end) = std::minmax(from.X, to.X);
+            return &Across[from.Y];
         }
-        return true;
-    }
-    void Add(MapPoint from, MapPoint to) {
-        Apply(from, to, [](Intervals& line, std::int32_t a, std::int32_t b) { line.Add(a, b); });
-    }
-    void Remove(MapPoint from, MapPoint to) {
-        Apply(from, to, [](Intervals& line, std::int32_t a, std::int32_t b) { line.Remove(a, b); });
+        if (from.X == to.X) {
+            std::tie(start, end) = std::minmax(from.Y, to.Y);
+            return &Down[from.X];
+        }
+        return nullptr;
     }
 };
 
