@@ -91,11 +91,28 @@ BENCHMARK(BM_CliPeakMemory)
 void BM_CliMapsPeakMemory(benchmark::State& state) {
     const std::string path = BenchPath(Storage::Memory, "cli-maps.rtf");
     const std::string folder = BenchPath(Storage::Memory, "cli-maps");
-    const std::vector<std::string> arguments = {
-        MIRVEX_CLI_PATH, "-o", path, "--map-style", "picture", "--maps", folder,
-        "--pixels-per-grid", std::to_string(state.range(1)), "--database", MIRVEX_DATABASE_PATH,
-        "--levels", std::to_string(state.range(0)), "--max-rooms", "250", "--all-monsters",
-        "--from-level", "1", "--to-level", "10", "--seed", "1"};
+    const std::vector<std::string> arguments = {MIRVEX_CLI_PATH,
+                                                "-o",
+                                                path,
+                                                "--map-style",
+                                                "picture",
+                                                "--maps",
+                                                folder,
+                                                "--pixels-per-grid",
+                                                std::to_string(state.range(1)),
+                                                "--database",
+                                                MIRVEX_DATABASE_PATH,
+                                                "--levels",
+                                                std::to_string(state.range(0)),
+                                                "--max-rooms",
+                                                "250",
+                                                "--all-monsters",
+                                                "--from-level",
+                                                "1",
+                                                "--to-level",
+                                                "10",
+                                                "--seed",
+                                                "1"};
     double peak = 0;
     for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
     state.counters["peak_MB"] = peak / 1e6;

@@ -21,9 +21,12 @@ bool Run(benchmark::State& state, const std::string& command) {
     return false;
 }
 
-double SecondsToConvert(benchmark::State& state, const std::string& document, const std::string& folder) {
+double SecondsToConvert(benchmark::State& state, const std::string& document,
+                        const std::string& folder) {
     const auto start = std::chrono::steady_clock::now();
-    if (!Run(state, "soffice --headless --convert-to pdf --outdir '" + folder + "' '" + document + "'")) return 0;
+    if (!Run(state,
+             "soffice --headless --convert-to pdf --outdir '" + folder + "' '" + document + "'"))
+        return 0;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -33,7 +36,8 @@ void BM_LibreOfficeMapStyles(benchmark::State& state) {
     const std::string shapes = folder + "/shapes.rtf";
     const std::string pictures = folder + "/pictures.rtf";
     const std::string answers = " --database '" MIRVEX_DATABASE_PATH "' --levels 10 --max-rooms " +
-                                std::to_string(state.range(0)) + " --seed 1 --dungeon 'The Measured Deep'";
+                                std::to_string(state.range(0)) +
+                                " --seed 1 --dungeon 'The Measured Deep'";
     if (!Run(state, "'" MIRVEX_CLI_PATH "' -o '" + shapes + "'" + answers) ||
         !Run(state, "'" MIRVEX_CLI_PATH "' -o '" + pictures + "' --map-style picture" + answers)) {
         return;
@@ -55,7 +59,8 @@ void BM_LibreOfficeMapStyles(benchmark::State& state) {
 // only when asked for with MIRVEX_BENCH_SLOW=1.
 void MapSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("MaxRooms")->Arg(30);
-    if (const char* slow = std::getenv("MIRVEX_BENCH_SLOW"); slow != nullptr && std::string(slow) == "1") {
+    if (const char* slow = std::getenv("MIRVEX_BENCH_SLOW");
+        slow != nullptr && std::string(slow) == "1") {
         benchmark->Arg(60);
     }
 }

@@ -60,19 +60,23 @@ void Measure(benchmark::State& state, Write write) {
 void BM_MapPng(benchmark::State& state) {
     Measure(state, [](const Level& level, const ByteSink& sink) {
         const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
-        WriteMapPng(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, kPixelsPerGrid), sink);
+        WriteMapPng(painter,
+                    FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, kPixelsPerGrid), sink);
     });
 }
 
 void BM_MapSvg(benchmark::State& state) {
     Measure(state, [](const Level& level, const ByteSink& sink) {
         const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
-        WriteMapSvg(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, kPixelsPerGrid), sink);
+        WriteMapSvg(painter,
+                    FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, kPixelsPerGrid), sink);
     });
 }
 
 void BM_MapVtt(benchmark::State& state) {
-    Measure(state, [](const Level& level, const ByteSink& sink) { WriteVttScene(level, kPixelsPerGrid, sink); });
+    Measure(state, [](const Level& level, const ByteSink& sink) {
+        WriteVttScene(level, kPixelsPerGrid, sink);
+    });
 }
 
 // The three files through the listeners, into the benchmarks' folder, made

@@ -99,7 +99,8 @@ void AtomicFile::Close() {
 void AtomicFile::Commit() {
     if (mFile) Close();
     if (!mClosed) {
-        throw MirvexError("The file \"" + mTargetPath + "\" is not open for writing.", ErrorNumber::FileNotOpen);
+        throw MirvexError("The file \"" + mTargetPath + "\" is not open for writing.",
+                          ErrorNumber::FileNotOpen);
     }
     mClosed = false;
     if (::rename(mTemporaryPath.c_str(), mTargetPath.c_str()) != 0) {

@@ -18,9 +18,9 @@ void Base64Encoder::Write(std::string_view bytes) {
         bytes.remove_prefix(piece.size());
         // GLib's bound for its output without line breaks.
         mBuffer.resize((piece.size() / 3 + 1) * 4 + 4);
-        const gsize written = g_base64_encode_step(
-            reinterpret_cast<const guchar*>(piece.data()), piece.size(), FALSE, mBuffer.data(),
-            &mState, &mSave);
+        const gsize written =
+            g_base64_encode_step(reinterpret_cast<const guchar*>(piece.data()), piece.size(), FALSE,
+                                 mBuffer.data(), &mState, &mSave);
         mOut(std::string_view(mBuffer.data(), written));
     }
 }

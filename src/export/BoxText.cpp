@@ -18,7 +18,9 @@ constexpr double kTwipsPerHalfPoint = 10;
 // The outline's width: 0.75 point.
 constexpr double kOutlineTwips = 15;
 
-double Twips(double twips) { return twips / MapGeometry::DrawScale; }
+double Twips(double twips) {
+    return twips / MapGeometry::DrawScale;
+}
 
 double Width(cairo_t* measure, const std::string& text) {
     cairo_text_extents_t extents;

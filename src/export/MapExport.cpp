@@ -29,7 +29,8 @@ std::string_view Trimmed(std::string_view text) {
 // Makes the folder when it is missing and tries a file in it: a folder that
 // cannot take the maps is refused before a run begins, not after it.
 void PrepareFolder(const std::string& folder) {
-    if (folder.empty()) throw MirvexError("No folder was named for the maps.", ErrorNumber::PathNotFound);
+    if (folder.empty())
+        throw MirvexError("No folder was named for the maps.", ErrorNumber::PathNotFound);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
@@ -40,8 +41,9 @@ void PrepareFolder(const std::string& folder) {
     try {
         AtomicFile probe((std::filesystem::path(folder) / "maps").string());
     } catch (const MirvexError&) {
-        throw MirvexError("Cannot write in the map folder \"" + folder + "\": choose a folder you may write to.",
-                          ErrorNumber::PathNotFound);
+        throw MirvexError(
+            "Cannot write in the map folder \"" + folder + "\": choose a folder you may write to.",
+            ErrorNumber::PathNotFound);
     }
 }
 
@@ -63,7 +65,8 @@ std::vector<MapFormat> ParseMapFormats(std::string_view list) {
             throw MirvexError("The map format \"" + word + "\" is not one of svg, png and vtt.",
                               ErrorNumber::BadInput);
         }
-        if (std::find(formats.begin(), formats.end(), format) == formats.end()) formats.push_back(format);
+        if (std::find(formats.begin(), formats.end(), format) == formats.end())
+            formats.push_back(format);
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
     }
@@ -71,24 +74,30 @@ std::vector<MapFormat> ParseMapFormats(std::string_view list) {
 }
 
 MapExport::MapExport(const MapExportOptions& options) {
-    if (options.PixelsPerGrid < kPixelsPerGridLowest || options.PixelsPerGrid > kPixelsPerGridHighest) {
-        throw MirvexError("Pixels per grid square must be from " + std::to_string(kPixelsPerGridLowest) +
-                              " to " + std::to_string(kPixelsPerGridHighest) + ", not " +
+    if (options.PixelsPerGrid < kPixelsPerGridLowest ||
+        options.PixelsPerGrid > kPixelsPerGridHighest) {
+        throw MirvexError("Pixels per grid square must be from " +
+                              std::to_string(kPixelsPerGridLowest) + " to " +
+                              std::to_string(kPixelsPerGridHighest) + ", not " +
                               std::to_string(options.PixelsPerGrid) + ".",
                           ErrorNumber::BadInput);
     }
-    if (options.Formats.empty()) throw MirvexError("No map format was chosen.", ErrorNumber::BadInput);
+    if (options.Formats.empty())
+        throw MirvexError("No map format was chosen.", ErrorNumber::BadInput);
     PrepareFolder(options.Folder);
     for (const MapFormat format : options.Formats) {
         switch (format) {
             case MapFormat::Svg:
-                mListeners.push_back(std::make_unique<SvgMapListener>(options.Folder, options.PixelsPerGrid));
+                mListeners.push_back(
+                    std::make_unique<SvgMapListener>(options.Folder, options.PixelsPerGrid));
                 break;
             case MapFormat::Png:
-                mListeners.push_back(std::make_unique<PngMapListener>(options.Folder, options.PixelsPerGrid));
+                mListeners.push_back(
+                    std::make_unique<PngMapListener>(options.Folder, options.PixelsPerGrid));
                 break;
             case MapFormat::Vtt:
-                mListeners.push_back(std::make_unique<VttSceneListener>(options.Folder, options.PixelsPerGrid));
+                mListeners.push_back(
+                    std::make_unique<VttSceneListener>(options.Folder, options.PixelsPerGrid));
                 break;
         }
     }

@@ -26,7 +26,8 @@ bool IsAsciiLetterOrDigit(char c) {
 
 std::string DungeonSlug(std::string_view dungeonName) {
     // Bytes that are not UTF-8 become U+FFFD first, which has no ASCII form.
-    const GString valid(g_utf8_make_valid(dungeonName.data(), static_cast<gssize>(dungeonName.size())));
+    const GString valid(
+        g_utf8_make_valid(dungeonName.data(), static_cast<gssize>(dungeonName.size())));
     // "C": the same transliteration whatever the user's language settings.
     const GString ascii(g_str_to_ascii(valid.get(), "C"));
 

@@ -48,8 +48,12 @@ inline MapBox GridBox(const MapGeometry& geometry) {
 inline MapBox WholeCells(const MapBox& box, const MapGeometry& geometry) {
     const double cell = geometry.CellSize;
     const double origin = geometry.MapOffset;
-    const auto down = [&](double value) { return origin + cell * std::floor((value - origin) / cell); };
-    const auto up = [&](double value) { return origin + cell * std::ceil((value - origin) / cell); };
+    const auto down = [&](double value) {
+        return origin + cell * std::floor((value - origin) / cell);
+    };
+    const auto up = [&](double value) {
+        return origin + cell * std::ceil((value - origin) / cell);
+    };
     return {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
 }
 

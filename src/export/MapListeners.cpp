@@ -33,7 +33,8 @@ PngMapListener::PngMapListener(std::filesystem::path folder, std::int32_t pixels
 
 void PngMapListener::Write(const Level& level, const ByteSink& sink) const {
     const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
-    WriteMapPng(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid), sink);
+    WriteMapPng(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid),
+                sink);
 }
 
 SvgMapListener::SvgMapListener(std::filesystem::path folder, std::int32_t pixelsPerGrid)
@@ -41,7 +42,8 @@ SvgMapListener::SvgMapListener(std::filesystem::path folder, std::int32_t pixels
 
 void SvgMapListener::Write(const Level& level, const ByteSink& sink) const {
     const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
-    WriteMapSvg(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid), sink);
+    WriteMapSvg(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid),
+                sink);
 }
 
 VttSceneListener::VttSceneListener(std::filesystem::path folder, std::int32_t pixelsPerGrid)

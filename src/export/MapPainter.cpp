@@ -72,8 +72,9 @@ MapPainter::MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, M
     }
     ThrowOnCairoError(cairo_status(measure.get()), "measure the map's text");
     mWholeMap = WholeCells(extent, mGeometry);
-    mContent = content ? WholeCells(*content, mGeometry).Grown(mGeometry.CellSize).Intersection(mWholeMap)
-                       : mWholeMap;
+    mContent =
+        content ? WholeCells(*content, mGeometry).Grown(mGeometry.CellSize).Intersection(mWholeMap)
+                : mWholeMap;
 }
 
 void MapPainter::Paint(cairo_t* context, const MapFrame& frame, MapSurface surface) const {

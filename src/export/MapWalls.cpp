@@ -92,8 +92,10 @@ MapWalls FindWalls(const MapDrawing& drawing) {
     MapWalls result;
     for (const MapShape& shape : drawing.Shapes()) {
         if (shape.Kind == MapShapeKind::Box && shape.Part == MapPart::Room) {
-            const MapPoint topLeft{std::min(shape.From.X, shape.To.X), std::min(shape.From.Y, shape.To.Y)};
-            const MapPoint bottomRight{std::max(shape.From.X, shape.To.X), std::max(shape.From.Y, shape.To.Y)};
+            const MapPoint topLeft{std::min(shape.From.X, shape.To.X),
+                                   std::min(shape.From.Y, shape.To.Y)};
+            const MapPoint bottomRight{std::max(shape.From.X, shape.To.X),
+                                       std::max(shape.From.Y, shape.To.Y)};
             const MapPoint topRight{bottomRight.X, topLeft.Y};
             const MapPoint bottomLeft{topLeft.X, bottomRight.Y};
             lines.Add(topLeft, topRight);
@@ -110,7 +112,8 @@ MapWalls FindWalls(const MapDrawing& drawing) {
             const MapSegment door{shape.From, shape.To};
             const MapSegment reversed{shape.To, shape.From};
             if (std::find(result.Doors.begin(), result.Doors.end(), door) == result.Doors.end() &&
-                std::find(result.Doors.begin(), result.Doors.end(), reversed) == result.Doors.end()) {
+                std::find(result.Doors.begin(), result.Doors.end(), reversed) ==
+                    result.Doors.end()) {
                 result.Doors.push_back(door);
             }
         }

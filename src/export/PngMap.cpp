@@ -135,9 +135,8 @@ void WriteMapPng(const MapPainter& painter, const MapFrame& frame, const ByteSin
     std::vector<CairoSurface> tiles;
     std::vector<CairoContext> contexts;
     for (std::int32_t left = 0; left < width; left += kTileWidth) {
-        tiles.emplace_back(cairo_image_surface_create_for_data(pixels + left, CAIRO_FORMAT_A8,
-                                                               std::min(kTileWidth, width - left),
-                                                               stripRows, stride));
+        tiles.emplace_back(cairo_image_surface_create_for_data(
+            pixels + left, CAIRO_FORMAT_A8, std::min(kTileWidth, width - left), stripRows, stride));
         contexts.push_back(MakeContext(tiles.back().get(), "make a strip of the map picture"));
     }
 

@@ -27,18 +27,25 @@ using test::MapItem;
 using test::Quote;
 using test::RunCommand;
 
-std::string Cli(const std::string& arguments) { return Quote(MIRVEX_CLI_PATH) + " " + arguments; }
-std::string Script(const std::string& name) { return Quote(std::string(MIRVEX_SOURCE_DIR) + "/tests/e2e/" + name); }
+std::string Cli(const std::string& arguments) {
+    return Quote(MIRVEX_CLI_PATH) + " " + arguments;
+}
+std::string Script(const std::string& name) {
+    return Quote(std::string(MIRVEX_SOURCE_DIR) + "/tests/e2e/" + name);
+}
 
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 // Positions compared to a thousandth of a unit.
-double Round(double value) { return std::round(value * 1000) / 1000; }
+double Round(double value) {
+    return std::round(value * 1000) / 1000;
+}
 
 // A segment in map units, from its smaller to its larger end.
 struct Segment {
@@ -51,7 +58,9 @@ Segment Normal(double x1, double y1, double x2, double y2) {
     return {Round(x1), Round(y1), Round(x2), Round(y2)};
 }
 
-bool IsRoomOrDoor(const MapItem& item) { return item.type == MapItem::Type::Rectangle && !item.blank; }
+bool IsRoomOrDoor(const MapItem& item) {
+    return item.type == MapItem::Type::Rectangle && !item.blank;
+}
 
 // One level's map made three ways: the document, and the folder of map files.
 struct MapRun {
@@ -59,7 +68,9 @@ struct MapRun {
     MapGeometry geometry;
     int pixelsPerGrid = 0;
     std::vector<MapItem> map;  // the document's shapes, in map units
-    std::string Maps(const std::string& name) const { return dir.File("maps/the-sunken-crypt-level-01." + name); }
+    std::string Maps(const std::string& name) const {
+        return dir.File("maps/the-sunken-crypt-level-01." + name);
+    }
 };
 
 std::unique_ptr<MapRun> MakeRun(int maxRooms, int seed, int pixelsPerGrid) {
@@ -67,10 +78,11 @@ std::unique_ptr<MapRun> MakeRun(int maxRooms, int seed, int pixelsPerGrid) {
     run->geometry = MapGeometry::ForMaxRooms(maxRooms);
     run->pixelsPerGrid = pixelsPerGrid;
     const std::string rtf = run->dir.File("dungeon.rtf");
-    const auto result = RunCommand(Cli("-o " + Quote(rtf) + " --maps " + Quote(run->dir.File("maps")) +
-                                       " --levels 1 --no-grid --max-rooms " + std::to_string(maxRooms) +
-                                       " --seed " + std::to_string(seed) + " --pixels-per-grid " +
-                                       std::to_string(pixelsPerGrid) + " --dungeon 'The Sunken Crypt'"));
+    const auto result =
+        RunCommand(Cli("-o " + Quote(rtf) + " --maps " + Quote(run->dir.File("maps")) +
+                       " --levels 1 --no-grid --max-rooms " + std::to_string(maxRooms) +
+                       " --seed " + std::to_string(seed) + " --pixels-per-grid " +
+                       std::to_string(pixelsPerGrid) + " --dungeon 'The Sunken Crypt'"));
     EXPECT_EQ(result.exitCode, 0) << result.output;
     run->map = test::ReadMap(test::ReadFile(rtf), MapGeometry::DrawScale);
     return run;
@@ -84,7 +96,8 @@ struct Case {
 class MapFiles : public testing::TestWithParam<Case> {
   protected:
     static void SetUpTestSuite() {
-        for (const Case c : {Case{30, 5}, Case{60, 8}}) runs[c.maxRooms] = MakeRun(c.maxRooms, c.seed, 20);
+        for (const Case c : {Case{30, 5}, Case{60, 8}})
+            runs[c.maxRooms] = MakeRun(c.maxRooms, c.seed, 20);
     }
     static void TearDownTestSuite() { runs.clear(); }
     const MapRun& ThisRun() const { return *runs.at(GetParam().maxRooms); }
@@ -94,7 +107,8 @@ std::map<int, std::unique_ptr<MapRun>> MapFiles::runs;
 
 TEST_P(MapFiles, EachFormatIsWrittenUnderTheDungeonsName) {
     EXPECT_EQ(FilesIn(ThisRun().dir.File("maps")),
-              (std::vector<std::string>{"the-sunken-crypt-level-01.dd2vtt", "the-sunken-crypt-level-01.png",
+              (std::vector<std::string>{"the-sunken-crypt-level-01.dd2vtt",
+                                        "the-sunken-crypt-level-01.png",
                                         "the-sunken-crypt-level-01.svg"}));
 }
 
@@ -122,7 +136,8 @@ struct SvgReading {
 
 SvgReading ReadSvg(const MapRun& run) {
     SvgReading svg;
-    const auto read = RunCommand("python3 " + Script("svg_shapes.py") + " " + Quote(run.Maps("svg")));
+    const auto read =
+        RunCommand("python3 " + Script("svg_shapes.py") + " " + Quote(run.Maps("svg")));
     EXPECT_EQ(read.exitCode, 0) << read.output;
     std::istringstream in(read.output);
     for (std::string kind; in >> kind;) {
@@ -159,7 +174,8 @@ SvgReading ReadSvg(const MapRun& run) {
 TEST_P(MapFiles, TheSvgDrawsTheDocumentsMap) {
     const MapRun& run = ThisRun();
     const SvgReading svg = ReadSvg(run);
-    EXPECT_EQ(std::fmod(svg.left - run.geometry.MapOffset, run.geometry.CellSize), 0) << "whole cells";
+    EXPECT_EQ(std::fmod(svg.left - run.geometry.MapOffset, run.geometry.CellSize), 0)
+        << "whole cells";
     EXPECT_EQ(std::fmod(svg.width, run.pixelsPerGrid), 0);
     EXPECT_EQ(std::fmod(svg.height, run.pixelsPerGrid), 0);
 
@@ -168,20 +184,24 @@ TEST_P(MapFiles, TheSvgDrawsTheDocumentsMap) {
     for (const MapItem& item : run.map) {
         if (item.type == MapItem::Type::Line) {
             // The document's lines take the vertical coordinate first.
-            fromDocument.emplace_back(Normal(item.b, item.a, item.d, item.c), item.color == 0 ? "black" : "grey");
+            fromDocument.emplace_back(Normal(item.b, item.a, item.d, item.c),
+                                      item.color == 0 ? "black" : "grey");
         } else if (IsRoomOrDoor(item)) {
             documentBoxes.push_back(Normal(item.b, item.a, item.d, item.c));
         }
     }
     for (const auto& line : svg.lines) {
-        fromSvg.emplace_back(Normal(svg.X(line.x1), svg.Y(line.y1), svg.X(line.x2), svg.Y(line.y2)), line.colour);
+        fromSvg.emplace_back(Normal(svg.X(line.x1), svg.Y(line.y1), svg.X(line.x2), svg.Y(line.y2)),
+                             line.colour);
     }
-    for (const Segment& box : svg.boxes) svgBoxes.push_back(Normal(svg.X(box.x1), svg.Y(box.y1), svg.X(box.x2), svg.Y(box.y2)));
+    for (const Segment& box : svg.boxes)
+        svgBoxes.push_back(Normal(svg.X(box.x1), svg.Y(box.y1), svg.X(box.x2), svg.Y(box.y2)));
     std::sort(fromDocument.begin(), fromDocument.end());
     std::sort(fromSvg.begin(), fromSvg.end());
     std::sort(documentBoxes.begin(), documentBoxes.end());
     std::sort(svgBoxes.begin(), svgBoxes.end());
-    EXPECT_EQ(fromSvg, fromDocument) << "the same lines: grid, walls, rungs, door segments and openings";
+    EXPECT_EQ(fromSvg, fromDocument)
+        << "the same lines: grid, walls, rungs, door segments and openings";
     EXPECT_EQ(svgBoxes, documentBoxes) << "the same room boxes and door squares";
 
     // Texts: one glyph a character, the first where the box's text starts
@@ -204,17 +224,18 @@ TEST_P(MapFiles, TheSvgDrawsTheDocumentsMap) {
                 there.insert(glyph.id);
             }
         }
-        ASSERT_FALSE(there.empty()) << "the text \"" << item.text << "\" of the box at " << item.b << ", "
-                                    << item.a;
+        ASSERT_FALSE(there.empty())
+            << "the text \"" << item.text << "\" of the box at " << item.b << ", " << item.a;
         if (!item.blank) continue;
         const auto [known, added] = letterGlyphs.emplace(item.text, there);
         if (!added) {
             std::set<std::string> both;
-            std::set_intersection(known->second.begin(), known->second.end(), there.begin(), there.end(),
-                                  std::inserter(both, both.begin()));
+            std::set_intersection(known->second.begin(), known->second.end(), there.begin(),
+                                  there.end(), std::inserter(both, both.begin()));
             known->second = both;
         }
-        EXPECT_FALSE(known->second.empty()) << "the letter " << item.text << " drawn with different glyphs";
+        EXPECT_FALSE(known->second.empty())
+            << "the letter " << item.text << " drawn with different glyphs";
     }
     std::set<std::string> letterIds;
     for (const auto& [letter, ids] : letterGlyphs) {
@@ -227,7 +248,8 @@ TEST_P(MapFiles, TheSvgDrawsTheDocumentsMap) {
 
     // Another reader renders it.
     const std::string rendered = run.dir.File("svg.png");
-    const auto rsvg = RunCommand("rsvg-convert -w 400 " + Quote(run.Maps("svg")) + " -o " + Quote(rendered));
+    const auto rsvg =
+        RunCommand("rsvg-convert -w 400 " + Quote(run.Maps("svg")) + " -o " + Quote(rendered));
     ASSERT_EQ(rsvg.exitCode, 0) << rsvg.output;
     EXPECT_EQ(RunCommand("pngcheck -q " + Quote(rendered)).exitCode, 0);
 }
@@ -240,7 +262,9 @@ TEST_P(MapFiles, ThePngIsTheSvgsPicture) {
     ASSERT_EQ(check.exitCode, 0) << check.output;
     EXPECT_NE(check.output.find("8-bit grayscale"), std::string::npos) << check.output;
     const std::string rendered = run.dir.File("svg-full.png");
-    ASSERT_EQ(RunCommand("rsvg-convert " + Quote(run.Maps("svg")) + " -o " + Quote(rendered)).exitCode, 0);
+    ASSERT_EQ(
+        RunCommand("rsvg-convert " + Quote(run.Maps("svg")) + " -o " + Quote(rendered)).exitCode,
+        0);
     const CairoSurface png(cairo_image_surface_create_from_png(run.Maps("png").c_str()));
     const CairoSurface svg(cairo_image_surface_create_from_png(rendered.c_str()));
     ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
@@ -257,13 +281,15 @@ TEST_P(MapFiles, ThePngIsTheSvgsPicture) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int a = ours[y * oursStride + x * 4];
-            const int b = theirs[y * theirsStride + x * 4 + 1];  // green: the same in a grey picture
+            const int b =
+                theirs[y * theirsStride + x * 4 + 1];  // green: the same in a grey picture
             differing += std::abs(a - b) > 64;
             dark += a < 128;
         }
     }
     EXPECT_GT(dark, static_cast<std::size_t>(width) * 10) << "a map is drawn";
-    EXPECT_LT(differing, static_cast<std::size_t>(width) * height / 1000) << differing << " pixels differ";
+    EXPECT_LT(differing, static_cast<std::size_t>(width) * height / 1000)
+        << differing << " pixels differ";
 }
 
 // The document's black segments along each grid line, merged: what a wall of
@@ -320,8 +346,9 @@ class BlackSegments {
 TEST_P(MapFiles, TheSceneHoldsTheDocumentsWallsAndDoors) {
     const MapRun& run = ThisRun();
     const std::string picture = run.dir.File("scene.png");
-    const auto checked = RunCommand("python3 " + Script("check_vtt.py") + " " + Quote(run.Maps("dd2vtt")) + " " +
-                                    Script("data/universal-vtt-0.3.schema.json") + " " + Quote(picture));
+    const auto checked =
+        RunCommand("python3 " + Script("check_vtt.py") + " " + Quote(run.Maps("dd2vtt")) + " " +
+                   Script("data/universal-vtt-0.3.schema.json") + " " + Quote(picture));
     ASSERT_EQ(checked.exitCode, 0) << checked.output;
     const auto png = RunCommand("pngcheck " + Quote(picture));
     EXPECT_EQ(png.exitCode, 0) << png.output;
@@ -372,20 +399,23 @@ TEST_P(MapFiles, TheSceneHoldsTheDocumentsWallsAndDoors) {
     // The picture's corner lies on the grid's lattice; the one place for it
     // that puts every wall on the document's black lines is where it is.
     const BlackSegments black(run.map);
-    const auto inMap = [&](double corner, double cells) { return Round(corner + cells * geometry.CellSize); };
+    const auto inMap = [&](double corner, double cells) {
+        return Round(corner + cells * geometry.CellSize);
+    };
     std::vector<std::pair<double, double>> corners;
     for (int column = -2; column <= geometry.GridSize + 2; ++column) {
         for (int row = -2; row <= geometry.GridSize + 2; ++row) {
             const double left = geometry.MapOffset + column * geometry.CellSize;
             const double top = geometry.MapOffset + row * geometry.CellSize;
             const bool onBlack = std::all_of(walls.begin(), walls.end(), [&](const Segment& wall) {
-                return black.Covers(Normal(inMap(left, wall.x1), inMap(top, wall.y1), inMap(left, wall.x2),
-                                           inMap(top, wall.y2)));
+                return black.Covers(Normal(inMap(left, wall.x1), inMap(top, wall.y1),
+                                           inMap(left, wall.x2), inMap(top, wall.y2)));
             });
             if (onBlack) corners.emplace_back(left, top);
         }
     }
-    ASSERT_EQ(corners.size(), 1u) << "every wall lies on the document's black segments at one place";
+    ASSERT_EQ(corners.size(), 1u)
+        << "every wall lies on the document's black segments at one place";
     const auto [left, top] = corners.front();
 
     // A door's square straddles its segment: the portal's middle lies in it.
@@ -397,14 +427,17 @@ TEST_P(MapFiles, TheSceneHoldsTheDocumentsWallsAndDoors) {
         EXPECT_EQ(within, 1) << "the door square at " << door.x1 << ", " << door.y1;
     }
     for (const Segment& cells : walls) {
-        const Segment wall = Normal(inMap(left, cells.x1), inMap(top, cells.y1), inMap(left, cells.x2),
-                                    inMap(top, cells.y2));
+        const Segment wall = Normal(inMap(left, cells.x1), inMap(top, cells.y1),
+                                    inMap(left, cells.x2), inMap(top, cells.y2));
         for (const MapItem& room : rooms) {
             // A wall crosses a room's floor where it runs strictly inside the box.
-            const double roomLeft = room.b, roomTop = room.a, roomRight = room.d, roomBottom = room.c;
-            const bool acrossInside = wall.y1 == wall.y2 && wall.y1 > roomTop && wall.y1 < roomBottom &&
+            const double roomLeft = room.b, roomTop = room.a, roomRight = room.d,
+                         roomBottom = room.c;
+            const bool acrossInside = wall.y1 == wall.y2 && wall.y1 > roomTop &&
+                                      wall.y1 < roomBottom &&
                                       std::max(wall.x1, roomLeft) < std::min(wall.x2, roomRight);
-            const bool downInside = wall.x1 == wall.x2 && wall.x1 > roomLeft && wall.x1 < roomRight &&
+            const bool downInside = wall.x1 == wall.x2 && wall.x1 > roomLeft &&
+                                    wall.x1 < roomRight &&
                                     std::max(wall.y1, roomTop) < std::min(wall.y2, roomBottom);
             EXPECT_FALSE(acrossInside || downInside)
                 << "the wall " << wall.x1 << "," << wall.y1 << " to " << wall.x2 << "," << wall.y2
@@ -425,11 +458,13 @@ INSTANTIATE_TEST_SUITE_P(BothGeometries, MapFiles, testing::Values(Case{30, 5}, 
 TEST(MapFolder, MapsAloneOrChosenFormatsAndTheNameWithoutADungeon) {
     test::TempDir dir;
     const std::string maps = dir.File("made/for/maps");
-    const auto result = RunCommand(Cli("--maps " + Quote(maps) + " --map-formats PNG,vtt --levels 2 --seed 3"));
+    const auto result =
+        RunCommand(Cli("--maps " + Quote(maps) + " --map-formats PNG,vtt --levels 2 --seed 3"));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find(maps), std::string::npos) << result.output;
-    EXPECT_EQ(FilesIn(maps), (std::vector<std::string>{"dungeon-level-01.dd2vtt", "dungeon-level-01.png",
-                                                       "dungeon-level-02.dd2vtt", "dungeon-level-02.png"}));
+    EXPECT_EQ(FilesIn(maps),
+              (std::vector<std::string>{"dungeon-level-01.dd2vtt", "dungeon-level-01.png",
+                                        "dungeon-level-02.dd2vtt", "dungeon-level-02.png"}));
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"made"}) << "no document without -o";
 }
 
@@ -450,7 +485,8 @@ TEST(MapFolder, BadMapFlagsAreUsageErrors) {
     for (const auto& [arguments, named] : cases) {
         const auto result = RunCommand(Cli(arguments));
         EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
-        EXPECT_NE(result.output.find(named), std::string::npos) << arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find(named), std::string::npos) << arguments << "\n"
+                                                                << result.output;
     }
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{});
 }
@@ -462,7 +498,8 @@ TEST(MapFolder, AnUnwritableFolderIsRefusedBeforeTheRun) {
     test::WriteFile(dir.File("blocker"), "a file where a folder should be");
     const std::string out = dir.File("d.rtf");
     for (const std::string& folder : {dir.File("blocker"), dir.File("blocker/maps")}) {
-        const auto result = RunCommand(Cli("-o " + Quote(out) + " --maps " + Quote(folder) + " --seed 1"));
+        const auto result =
+            RunCommand(Cli("-o " + Quote(out) + " --maps " + Quote(folder) + " --seed 1"));
         EXPECT_EQ(result.exitCode, 1) << result.output;
         EXPECT_NE(result.output.find("\"" + folder + "\""), std::string::npos) << result.output;
         EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << "one line";
@@ -478,10 +515,12 @@ TEST(MapFolder, ARunThatFailsLeavesNoFileBehind) {
     std::filesystem::create_directories(maps + "/dungeon-level-02.svg");
     test::WriteFile(maps + "/dungeon-level-01.png", "an earlier map");
     const std::string out = dir.File("d.rtf");
-    const auto result = RunCommand(Cli("-o " + Quote(out) + " --maps " + Quote(maps) + " --levels 3 --seed 1"));
+    const auto result =
+        RunCommand(Cli("-o " + Quote(out) + " --maps " + Quote(maps) + " --levels 3 --seed 1"));
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("dungeon-level-02.svg"), std::string::npos) << result.output;
-    EXPECT_EQ(FilesIn(maps), (std::vector<std::string>{"dungeon-level-01.png", "dungeon-level-02.svg"}));
+    EXPECT_EQ(FilesIn(maps),
+              (std::vector<std::string>{"dungeon-level-01.png", "dungeon-level-02.svg"}));
     EXPECT_EQ(test::ReadFile(maps + "/dungeon-level-01.png"), "an earlier map");
     EXPECT_FALSE(std::filesystem::exists(out));
 }

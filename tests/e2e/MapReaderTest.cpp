@@ -57,14 +57,16 @@ void ExpectOnePicturePerMapPage(const std::string& arguments, int levels) {
     test::TempDir dir;
     const std::string out = dir.File("pictures.rtf");
     const auto result = test::RunCommand(Quote(MIRVEX_CLI_PATH) + " -o " + Quote(out) +
-                                         " --map-style picture --levels " + std::to_string(levels) + " " +
-                                         arguments);
+                                         " --map-style picture --levels " + std::to_string(levels) +
+                                         " " + arguments);
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
-    const auto pandoc = test::RunCommand("cd " + Quote(dir.Path().string()) +
-                                         " && pandoc -f rtf -t markdown --extract-media=media " + Quote(out));
+    const auto pandoc =
+        test::RunCommand("cd " + Quote(dir.Path().string()) +
+                         " && pandoc -f rtf -t markdown --extract-media=media " + Quote(out));
     ASSERT_EQ(pandoc.exitCode, 0) << pandoc.output;
-    EXPECT_EQ(test::CountOccurrences(pandoc.output, "](media/"), static_cast<std::size_t>(2 * levels))
+    EXPECT_EQ(test::CountOccurrences(pandoc.output, "](media/"),
+              static_cast<std::size_t>(2 * levels))
         << pandoc.output.substr(0, 2000);
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "media")) {
         const auto check = test::RunCommand("pngcheck " + Quote(entry.path().string()));
@@ -78,11 +80,13 @@ void ExpectOnePicturePerMapPage(const std::string& arguments, int levels) {
     for (int level = 1; level <= levels; ++level) {
         const std::regex heading("(^|\n)Level " + std::to_string(level) + "\n");
         for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (std::regex_search(pages[page], heading)) headingPages.push_back(static_cast<int>(page) + 1);
+            if (std::regex_search(pages[page], heading))
+                headingPages.push_back(static_cast<int>(page) + 1);
         }
     }
     std::vector<int> picturePages;
-    std::istringstream list(test::RunCommand("pdfimages -list " + Quote(pdf) + " | tail -n +3").output);
+    std::istringstream list(
+        test::RunCommand("pdfimages -list " + Quote(pdf) + " | tail -n +3").output);
     for (std::string line; std::getline(list, line);) {
         std::istringstream fields(line);
         int page = 0;

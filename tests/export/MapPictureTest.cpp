@@ -50,7 +50,8 @@ struct Picture {
     int height = 0;
     std::vector<unsigned char> grey;
     int At(double x, double y) const {
-        return grey[static_cast<std::size_t>(std::floor(y)) * width + static_cast<std::size_t>(std::floor(x))];
+        return grey[static_cast<std::size_t>(std::floor(y)) * width +
+                    static_cast<std::size_t>(std::floor(x))];
     }
 };
 
@@ -67,7 +68,8 @@ Picture ReadPng(const std::string& png) {
     picture.width = static_cast<int>(image.width);
     picture.height = static_cast<int>(image.height);
     picture.grey.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.grey.data(), 0, nullptr)) ADD_FAILURE() << image.message;
+    if (!png_image_finish_read(&image, nullptr, picture.grey.data(), 0, nullptr))
+        ADD_FAILURE() << image.message;
     return picture;
 }
 
@@ -77,19 +79,20 @@ std::string Png(const MapPainter& painter, const MapFrame& frame) {
     return png;
 }
 
-
 TEST(BoxText, TextSitsInsideTheOutlineAndMarginsAndWrapsLikeAWordProcessor) {
     const CairoSurface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     const CairoContext measure = MakeContext(scratch.get(), "measure");
     // A 5-cell room of the small map: " 16" at 8 points fits one line.
-    MapShape room{MapShapeKind::Box, MapPart::Room, {30, 12}, {60, 54}, kMapBlack, " 16", 16, false};
+    MapShape room{MapShapeKind::Box, MapPart::Room, {30, 12}, {60, 54},
+                  kMapBlack,         " 16",         16,       false};
     BoxText text = LayOutBoxText(measure.get(), room);
     ASSERT_EQ(text.Lines.size(), 1u);
     EXPECT_EQ(text.Lines[0].Text, " 16");
     EXPECT_NEAR(text.Lines[0].X, 30 + (15 + 144) / 28.0, 1e-9);  // outline, then 0.1 inch
-    EXPECT_NEAR(text.FontSize, 160 / 28.0, 1e-9);               // 8 points in map units
+    EXPECT_NEAR(text.FontSize, 160 / 28.0, 1e-9);                // 8 points in map units
     // A trap's box has no outline: its letter starts at the margins alone.
-    const MapShape trap{MapShapeKind::Box, MapPart::TrapLetter, {30, 12}, {54, 36}, kMapBlack, "a", 16, true};
+    const MapShape trap{
+        MapShapeKind::Box, MapPart::TrapLetter, {30, 12}, {54, 36}, kMapBlack, "a", 16, true};
     text = LayOutBoxText(measure.get(), trap);
     EXPECT_NEAR(text.Lines[0].X, 30 + 144 / 28.0, 1e-9);
     EXPECT_GT(text.Lines[0].Baseline, 12 + 72 / 28.0 + text.FontSize * 0.8);
@@ -119,7 +122,8 @@ TEST(MapPng, AStripDrawnPictureIsTheSameAsOneDrawnWhole) {
     const MapFrame frame = FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, 20);
     ASSERT_EQ(frame.PixelWidth(), 1800);
     std::string png;
-    WriteMapPng(painter, frame, [&](std::string_view bytes) { png.append(bytes); }, 1800 * 55);
+    WriteMapPng(
+        painter, frame, [&](std::string_view bytes) { png.append(bytes); }, 1800 * 55);
     const Picture strips = ReadPng(png);
     ASSERT_EQ(strips.width, 1800);
     ASSERT_EQ(strips.height, 1800);
@@ -174,7 +178,9 @@ TEST(MapPng, LaterShapesCoverEarlierOnesAndEachVariantShowsItsParts) {
     drawing.Line(MapPart::Opening, {48, 24}, {48, 30}, kMapLightGrey);
     drawing.Box(MapPart::TrapLetter, {12, 24}, {36, 48}, "W", 16, true);
     const MapGeometry geometry{6, 0, 10, 16};
-    const auto pixel = [](const Picture& picture, double x, double y) { return picture.At(x * 10, y * 10); };
+    const auto pixel = [](const Picture& picture, double x, double y) {
+        return picture.At(x * 10, y * 10);
+    };
     const auto inkIn = [](const Picture& picture, int x1, int y1, int x2, int y2) {
         int dark = 0;
         for (int y = y1 * 10; y < y2 * 10; ++y) {
@@ -218,18 +224,26 @@ TEST(MapPng, TheSinksFailureEndsThePictureWithItsOwnError) {
     } catch (const MirvexError& error) {
         EXPECT_EQ(error.Description(), "the disk is full");
     }
-    EXPECT_THROW(WriteMapSvg(painter, frame, [](std::string_view) { throw MirvexError("full"); }), MirvexError);
+    EXPECT_THROW(WriteMapSvg(painter, frame, [](std::string_view) { throw MirvexError("full"); }),
+                 MirvexError);
 }
 
 TEST(Base64, EncodesTheStandardVectorsInAnyPieces) {
     const std::vector<std::pair<std::string, std::string>> vectors = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\0\xff\xfe", 3), "AP/+"}};
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\0\xff\xfe", 3), "AP/+"}};
     for (const auto& [plain, encoded] : vectors) {
         for (std::size_t piece = 1; piece <= 4; ++piece) {
             std::string out;
             Base64Encoder encoder([&](std::string_view text) { out.append(text); });
-            for (std::size_t at = 0; at < plain.size(); at += piece) encoder.Write(plain.substr(at, piece));
+            for (std::size_t at = 0; at < plain.size(); at += piece)
+                encoder.Write(plain.substr(at, piece));
             encoder.Close();
             EXPECT_EQ(out, encoded) << plain << " in pieces of " << piece;
         }
@@ -260,13 +274,15 @@ TEST(MapPictureStyle, EachMapAndGridIsOnePictureOfItsPlaceAtPrintResolution) {
         generator.Generate(options, document);
         const std::string rtf = test::ReadFile(path);
 
-        EXPECT_EQ(test::CountOccurrences(rtf, "{\\shp{"), 4u) << "two maps, two grids, nothing else drawn";
+        EXPECT_EQ(test::CountOccurrences(rtf, "{\\shp{"), 4u)
+            << "two maps, two grids, nothing else drawn";
         EXPECT_EQ(test::CountOccurrences(rtf, "{\\sp{\\sn shapeType}{\\sv 75}}"), 4u);
         EXPECT_EQ(test::CountOccurrences(rtf, "{\\shprslt "), 4u);
         EXPECT_TRUE(test::BracesBalanced(rtf));
         const MapGeometry geometry = MapGeometry::ForMaxRooms(std::stod(maxRooms));
         const std::vector<std::string> lines = test::SplitLines(rtf);
-        const std::regex pict(R"(\{\\pict\\pngblip\\picw(\d+)\\pich(\d+)\\picwgoal(\d+)\\pichgoal(\d+))");
+        const std::regex pict(
+            R"(\{\\pict\\pngblip\\picw(\d+)\\pich(\d+)\\picwgoal(\d+)\\pichgoal(\d+))");
         int found = 0;
         for (std::size_t i = 0; i + 8 < lines.size(); ++i) {
             if (lines[i] != "{\\shp{\\*\\shpinst") continue;

@@ -35,13 +35,13 @@ TEST(MapWalls, RoomOutlinesAndHallWallsJoinIntoRunsWithGapsForDoorsAndOpenings) 
     const MapWalls walls = FindWalls(TwoRooms());
     const std::vector<MapSegment> expected = {
         Segment(12, 12, 36, 12), Segment(60, 12, 84, 12),  // tops
-        Segment(36, 18, 60, 18),                            // the hall
-        Segment(36, 24, 60, 24),                            //
+        Segment(36, 18, 60, 18),                           // the hall
+        Segment(36, 24, 60, 24),                           //
         Segment(12, 36, 36, 36), Segment(60, 36, 84, 36),  // bottoms
-        Segment(12, 12, 12, 36),                            // room 1, west
+        Segment(12, 12, 12, 36),                           // room 1, west
         Segment(36, 12, 36, 18), Segment(36, 24, 36, 36),  // room 1, east, the door's gap
         Segment(60, 12, 60, 18), Segment(60, 24, 60, 36),  // room 2, west, the opening's gap
-        Segment(84, 12, 84, 36),                            // room 2, east
+        Segment(84, 12, 84, 36),                           // room 2, east
     };
     EXPECT_EQ(walls.Walls, expected);
     EXPECT_EQ(walls.Doors, std::vector<MapSegment>{Segment(36, 18, 36, 24)});
@@ -52,11 +52,12 @@ TEST(MapWalls, DrawingOrderDecidesWhatAnOpeningCovers) {
     drawing.Line(MapPart::HallWall, {0, 0}, {30, 0}, kMapBlack);
     drawing.Line(MapPart::Opening, {6, 0}, {12, 0}, kMapLightGrey);
     drawing.Line(MapPart::Opening, {18, 0}, {24, 0}, kMapLightGrey);
-    drawing.Line(MapPart::WallPiece, {18, 0}, {24, 0}, kMapBlack);  // closes the second gap again
+    drawing.Line(MapPart::WallPiece, {18, 0}, {24, 0}, kMapBlack);    // closes the second gap again
     drawing.Line(MapPart::Opening, {60, 0}, {66, 0}, kMapLightGrey);  // over nothing
     drawing.Line(MapPart::WallPiece, {60, 0}, {66, 0}, kMapBlack);
     EXPECT_EQ(FindWalls(drawing).Walls,
-              (std::vector<MapSegment>{Segment(0, 0, 6, 0), Segment(12, 0, 30, 0), Segment(60, 0, 66, 0)}));
+              (std::vector<MapSegment>{Segment(0, 0, 6, 0), Segment(12, 0, 30, 0),
+                                       Segment(60, 0, 66, 0)}));
 }
 
 TEST(MapWalls, AHallDrawnThroughARoomIsCutAtItsOutlineAndDoorsAreCountedOnce) {
@@ -68,9 +69,10 @@ TEST(MapWalls, AHallDrawnThroughARoomIsCutAtItsOutlineAndDoorsAreCountedOnce) {
         drawing.Line(MapPart::DoorLine, {42, 24}, {48, 24}, kMapBlack);
     }
     const MapWalls walls = FindWalls(drawing);
-    EXPECT_EQ(walls.Walls, (std::vector<MapSegment>{
-                               Segment(12, 12, 36, 12), Segment(0, 18, 12, 18), Segment(36, 18, 48, 18),
-                               Segment(12, 36, 36, 36), Segment(12, 12, 12, 36), Segment(36, 12, 36, 36)}));
+    EXPECT_EQ(walls.Walls,
+              (std::vector<MapSegment>{Segment(12, 12, 36, 12), Segment(0, 18, 12, 18),
+                                       Segment(36, 18, 48, 18), Segment(12, 36, 36, 36),
+                                       Segment(12, 12, 12, 36), Segment(36, 12, 36, 36)}));
     EXPECT_EQ(walls.Doors.size(), 1u);
 }
 

@@ -26,8 +26,8 @@
 #include "refdata/Database.h"
 #include "refdata/DatabaseCheck.h"
 #include "refdata/DatabaseLocation.h"
-#include "refdata/MonsterSelection.h"
 #include "refdata/GenerationQueries.h"
+#include "refdata/MonsterSelection.h"
 #include "refdata/ReferenceData.h"
 #include "settings/DungeonProfile.h"
 
@@ -189,8 +189,8 @@ int Run(int argc, char** argv) {
                        "and print every fault found, one a line; exit 1 when there is any")
             ->expected(0, 1);
     // The check reads the database only; it makes no document, list or profile.
-    for (const char* other :
-         {"--output", "--maps", "--list-terrains", "--list-climates", "--list-monsters", "--profile"}) {
+    for (const char* other : {"--output", "--maps", "--list-terrains", "--list-climates",
+                              "--list-monsters", "--profile"}) {
         checkOption->excludes(app.get_option(other));
     }
     checkOption->excludes(saveOption);
@@ -212,7 +212,8 @@ int Run(int argc, char** argv) {
         return 2;
     }
     if (mapStyle == "picture" && output.empty()) {
-        std::cerr << "mirvex-cli: --map-style draws the document's maps; name the document with -o\n";
+        std::cerr
+            << "mirvex-cli: --map-style draws the document's maps; name the document with -o\n";
         return 2;
     }
     std::vector<mirvex::MapFormat> formats;
@@ -300,7 +301,8 @@ int Run(int argc, char** argv) {
     // the run begins (and before the folder is made).
     mirvex::ValidateOptions(options);
     std::optional<mirvex::MapExport> maps;
-    if (!mapsFolder.empty()) maps.emplace(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
+    if (!mapsFolder.empty())
+        maps.emplace(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
 
     const std::uint64_t usedSeed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
     mirvex::SeededRandomSource random(usedSeed);
