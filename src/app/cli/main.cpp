@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "generator/GenerationOptions.h"
+#include "export/JsonExport.h"
+#include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
 #include "refdata/Database.h"
@@ -56,6 +59,14 @@ std::string LevelText(const std::string& text) {
     return mirvex::FormatNumber(mirvex::ReadLeadingNumber(text));
 }
 
+// Whether two output paths name the same file, written or not.
+bool SameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    const auto a = std::filesystem::weakly_canonical(first, error);
+    const auto b = std::filesystem::weakly_canonical(second, error);
+    return error ? first == second : a == b;
+}
+
 void PrintLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) std::cout << line << "\n";
 }
@@ -82,6 +93,7 @@ int Run(int argc, char** argv) {
 
     mirvex::GenerationOptions options;
     std::string output;
+    std::string jsonOutput;
     bool noGrid = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> database;
@@ -96,7 +108,9 @@ int Run(int argc, char** argv) {
     std::string checkPath;
 
     app.add_option("-o,--output", output,
-                   "The RTF document to write (not needed with a --list option)");
+                   "The RTF document to write (not needed with --json or a --list option)");
+    app.add_option("--json", jsonOutput,
+                   "Write the dungeon as JSON to this file as well (or instead of the document)");
     app.add_option("--dm", options.DMName, "Dungeon master's name for the title block");
     app.add_option("--dungeon", options.Dungeon, "Dungeon name for the title block");
     app.add_option("--adventure", options.Adventure, "Adventure name for the title block");
@@ -138,7 +152,7 @@ int Run(int argc, char** argv) {
             ->expected(0, 1);
     // The check reads the database only; it makes no document, list or profile.
     for (const char* other :
-         {"--output", "--list-terrains", "--list-climates", "--list-monsters", "--profile"}) {
+         {"--output", "--json", "--list-terrains", "--list-climates", "--list-monsters", "--profile"}) {
         checkOption->excludes(app.get_option(other));
     }
     checkOption->excludes(saveOption);
@@ -153,9 +167,15 @@ int Run(int argc, char** argv) {
         return CheckDatabase(checkPath.empty() ? DatabasePath(database) : checkPath);
     }
     const bool listing = listTerrains || listClimates || listMonsters;
-    if (output.empty() && !listing && !saveProfile) {
-        std::cerr
-            << "mirvex-cli: -o/--output is required: name the document to write (see --help)\n";
+    const bool generating = !output.empty() || !jsonOutput.empty();
+    if (!generating && !listing && !saveProfile) {
+        std::cerr << "mirvex-cli: -o/--output or --json is required: name the document or the JSON "
+                     "file to write (see --help)\n";
+        return 2;
+    }
+    if (!output.empty() && !jsonOutput.empty() && SameFile(output, jsonOutput)) {
+        std::cerr << "mirvex-cli: -o and --json both name \"" << jsonOutput
+                  << "\"; give each output a file of its own\n";
         return 2;
     }
     options.AdventurersGrid = !noGrid;
@@ -220,15 +240,29 @@ int Run(int argc, char** argv) {
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
     if (listMonsters) PrintLines(candidates);
-    if (output.empty()) return 0;
+    if (!generating) return 0;
 
-    const std::uint64_t usedSeed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
-    mirvex::SeededRandomSource random(usedSeed);
+    options.Seed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
+    mirvex::SeededRandomSource random(*options.Seed);
     mirvex::DatabaseQueries queries(referenceDatabase);
     mirvex::Generator generator(random, referenceData, queries);
-    generator.Generate(options, output);
-    std::cout << "Wrote " << output << ": " << mirvex::LevelCount(options) << " level(s), seed "
-              << usedSeed << "\n";
+    // Each output is a listener of the one run; none is written unless all are.
+    mirvex::DungeonListeners listeners;
+    std::vector<std::string> written;
+    std::optional<mirvex::DocumentWriter> document;
+    std::optional<mirvex::JsonExport> json;
+    if (!output.empty()) {
+        listeners.Add(document.emplace(output));
+        written.push_back(output);
+    }
+    if (!jsonOutput.empty()) {
+        listeners.Add(json.emplace(jsonOutput));
+        written.push_back(jsonOutput);
+    }
+    generator.Generate(options, listeners);
+    std::cout << "Wrote ";
+    for (std::size_t i = 0; i < written.size(); ++i) std::cout << (i == 0 ? "" : ", ") << written[i];
+    std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
     return 0;
 }
 
