@@ -8,6 +8,8 @@ packages=(
     # build
     cmake g++ make pkg-config
     libsqlite3-dev sqlite3 libcli11-dev
+    # the JSON export: RapidJSON's streaming writer (headers only)
+    rapidjson-dev
     # the desktop wizard: Qt 6 Widgets and its X11 platform plugin, and the face
     # its layout is measured in
     qt6-base-dev qt6-qpa-plugins fonts-liberation2
@@ -20,6 +22,8 @@ packages=(
     # real readers for the documents we write: LibreOffice (to ODT and PDF),
     # poppler's pdfinfo and pdftotext for the PDF, pandoc's RTF reader
     libreoffice-writer-nogui unzip poppler-utils pandoc
+    # an outside judge of the JSON we write: Debian's python3 JSON Schema validator
+    python3-jsonschema
     # the fuzz targets: clang with libFuzzer and the sanitizer run-times
     clang-14 libclang-rt-14-dev
 )
