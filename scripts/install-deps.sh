@@ -17,6 +17,8 @@ packages=(
     # /usr/bin/time, which measures mirvex-cli's peak memory for the benchmarks
     time
     xvfb xauth
+    # drives the wizard on the virtual X server as a person would
+    xdotool
     # real readers for the documents we write: LibreOffice (to ODT and PDF),
     # poppler's pdfinfo and pdftotext for the PDF, pandoc's RTF reader
     libreoffice-writer-nogui unzip poppler-utils pandoc
