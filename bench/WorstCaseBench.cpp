@@ -51,15 +51,13 @@ class NoTraps : public TrapPlacement {
 
 void BM_UnconnectableRooms(benchmark::State& state) {
     const MapGeometry geometry = MapGeometry::ForMaxRooms(static_cast<double>(state.range(0)));
-    const std::string path = BenchPath(Storage::Memory, "unconnectable.rtf");
     SeededRandomSource random(1);
     NoTraps traps;
-    cRTFFile doc;
-    doc.InitClass(path);
-    doc.SetDrawScale(28);
+    MapDrawing drawing;
     std::int16_t rooms = 0;
     for (auto _ : state) {
-        LevelState level(doc, random, traps, geometry);
+        drawing.Clear();
+        LevelState level(drawing, random, traps, geometry);
         // 3 by 3 rooms down the diagonal, one cell apart.
         level.LevelRooms.clear();
         for (std::int32_t at = 1; at + 2 <= geometry.GridSize - 3; at += 4) {
@@ -77,8 +75,6 @@ void BM_UnconnectableRooms(benchmark::State& state) {
         rooms = level.RoomCount;
     }
     state.counters["rooms"] = rooms;
-    doc.CloseFile();
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_UnconnectableRooms)
     ->ArgName("max_rooms")

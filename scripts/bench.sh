@@ -8,7 +8,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --test
 cmake -S "$here" -B "$here/build-bench" -DCMAKE_BUILD_TYPE=Release \
     -DMIRVEX_BUILD_TESTS=OFF > /dev/null
 cmake --build "$here/build-bench" --target mirvex_bench --parallel "$(nproc)" > /dev/null

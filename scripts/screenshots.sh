@@ -15,7 +15,7 @@ fi
 mkdir -p "$1"
 folder="$(cd "$1" && pwd)"
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --test
 cmake -S "$here" -B "$here/build-release" -DCMAKE_BUILD_TYPE=Release \
     -DMIRVEX_BUILD_TESTS=OFF -DMIRVEX_BUILD_BENCHMARKS=OFF > /dev/null
 cmake --build "$here/build-release" --target mirvex --parallel "$(nproc)" > /dev/null

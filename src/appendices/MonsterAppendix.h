@@ -3,19 +3,15 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "model/Dungeon.h"
 #include "refdata/GenerationQueries.h"
-#include "rtf/cRTFFile.h"
-#include "rtf/cTextAttributes.h"
 
 namespace mirvex {
 
-void WriteMonsterAppendix(cRTFFile& doc, cTextAttributes& attr, GenerationQueries& queries,
-                          const std::vector<std::string>& chosenMonsters);
-
-// One 8-point plain line of a block; the text is RTF already.
-void WriteMonsterLine(cRTFFile& doc, cTextAttributes& attr, std::string_view text);
+// Asks nothing of the database when no monster is chosen.
+std::vector<MonsterBlock> MonsterAppendixBlocks(GenerationQueries& queries,
+                                                const std::vector<std::string>& chosenMonsters);
 
 }  // namespace mirvex

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "base/RandomSource.h"
+#include "model/Level.h"
 #include "refdata/ReferenceData.h"
-#include "rtf/cRTFFile.h"
-#include "rtf/cTextAttributes.h"
 
 namespace mirvex {
 
 // Where game masters learn more about the contributing project.
 inline constexpr const char* kQuillbookWebAddress = "https://quillbook.velmora.example/";
 
-void WriteQuillbook(cRTFFile& doc, cTextAttributes& attr, RandomSource& random,
-                    const std::vector<QuillbookEntry>& entries);
+// Picks the level's contributions; raises a MirvexError, leaving the section
+// incomplete, when there is nothing to pick from.
+void WriteQuillbook(RandomSource& random, const std::vector<QuillbookEntry>& entries, Level& level);
 
 }  // namespace mirvex

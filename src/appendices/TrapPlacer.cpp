@@ -28,9 +28,9 @@ char TrapPlacer::Label(std::int32_t position) {
     return static_cast<char>('0' + position - 52);
 }
 
-TrapPlacer::TrapPlacer(cRTFFile& doc, RandomSource& random, const std::vector<TrapDef>& trapDefs,
+TrapPlacer::TrapPlacer(MapDrawing& drawing, RandomSource& random, const std::vector<TrapDef>& trapDefs,
                        std::int32_t cellSize, std::int32_t mapOffset, std::int32_t mapFontSize)
-    : mDoc(doc),
+    : mDrawing(drawing),
       mRandom(random),
       mTrapDefs(trapDefs),
       mCellSize(cellSize),
@@ -60,12 +60,15 @@ void TrapPlacer::PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t h
     const std::int32_t c = mCellSize;
     const std::int32_t offsetY = c * dy + c / 2;
     const std::int32_t offsetX = c * dx + c / 2;
-    const std::string label(1, Label(TrapCount()));
-    mDoc.DrawRec(c * (row - 2) + mMapOffset + offsetY, c * (column - 2) + mMapOffset + offsetX,
-                 c * (row + 2) + mMapOffset + offsetY, c * (column + 2) + mMapOffset + offsetX, label,
-                 mMapFontSize, true);
+    const char label = Label(TrapCount());
+    // A box four cells square, centred on cell (row + dy, column + dx).
+    mDrawing.Box(MapPart::TrapLetter,
+                 {c * (column - 2) + mMapOffset + offsetX, c * (row - 2) + mMapOffset + offsetY},
+                 {c * (column + 2) + mMapOffset + offsetX, c * (row + 2) + mMapOffset + offsetY},
+                 std::string(1, label), mMapFontSize, true);
 
-    mLevelTraps.push_back(PlacedTrap{chosen, std::string(where)});
+    mLevelTraps.push_back(LevelTrap{label, std::string(where), row + dy, column + dx, chosen,
+                                    mTrapDefs[static_cast<std::size_t>(chosen - 1)].Name});
     if (std::find(mDocumentTraps.begin(), mDocumentTraps.end(), chosen) == mDocumentTraps.end()) {
         mDocumentTraps.push_back(chosen);
     }

@@ -12,15 +12,11 @@
 
 #include "appendices/TrapPlacement.h"
 #include "base/RandomSource.h"
+#include "model/LevelMap.h"
+#include "model/MapDrawing.h"
 #include "refdata/ReferenceData.h"
-#include "rtf/cRTFFile.h"
 
 namespace mirvex {
-
-struct PlacedTrap {
-    std::int32_t TrapIndex = 0;  // 1-based index into the trap definitions
-    std::string Where;           // "Room", "Hall" or "Door", as offered
-};
 
 class TrapPlacer : public TrapPlacement {
 public:
@@ -28,7 +24,8 @@ public:
     static constexpr std::int32_t kMaxTrapsPerLevel = 62;
     static char Label(std::int32_t position);  // position from 0
 
-    TrapPlacer(cRTFFile& doc, RandomSource& random, const std::vector<TrapDef>& trapDefs,
+    // Trap letters are drawn into the drawing given, the level's map.
+    TrapPlacer(MapDrawing& drawing, RandomSource& random, const std::vector<TrapDef>& trapDefs,
                std::int32_t cellSize, std::int32_t mapOffset, std::int32_t mapFontSize);
 
     // Empties the level's list; labels start again at "a".
@@ -37,19 +34,19 @@ public:
     void PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
                    std::string_view where) override;
 
-    const std::vector<PlacedTrap>& LevelTraps() const { return mLevelTraps; }
+    const std::vector<LevelTrap>& LevelTraps() const { return mLevelTraps; }
     std::int32_t TrapCount() const { return static_cast<std::int32_t>(mLevelTraps.size()); }
     // Every distinct trap placed in this document, in order of first placement.
     const std::vector<std::int32_t>& DocumentTraps() const { return mDocumentTraps; }
 
 private:
-    cRTFFile& mDoc;
+    MapDrawing& mDrawing;
     RandomSource& mRandom;
     const std::vector<TrapDef>& mTrapDefs;
     std::int32_t mCellSize;
     std::int32_t mMapOffset;
     std::int32_t mMapFontSize;
-    std::vector<PlacedTrap> mLevelTraps;
+    std::vector<LevelTrap> mLevelTraps;
     std::vector<std::int32_t> mDocumentTraps;
 };
 

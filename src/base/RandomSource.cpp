@@ -7,7 +7,17 @@
 
 namespace mirvex {
 
+void RandomSource::Reseed(std::uint64_t /*seed*/) {
+    throw MirvexError("This random source plays back fixed draws and cannot be seeded.",
+                      ErrorNumber::InvalidArgument, "RandomSource");
+}
+
 SeededRandomSource::SeededRandomSource(std::uint64_t seed) : mSeed(seed), mEngine(seed) {}
+
+void SeededRandomSource::Reseed(std::uint64_t seed) {
+    mSeed = seed;
+    mEngine.seed(seed);
+}
 
 std::uint64_t SeededRandomSource::FreshSeed() {
     std::random_device entropy;

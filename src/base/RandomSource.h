@@ -21,6 +21,10 @@ public:
     virtual void Skip(std::uint64_t draws) {
         for (std::uint64_t n = 0; n < draws; ++n) Next();
     }
+    // Starts the draws again from a seed, so a seed and the same answers make
+    // the same dungeon however many were made before. A source that plays back
+    // fixed draws has no seed and refuses.
+    virtual void Reseed(std::uint64_t seed);
 };
 
 // Seeded Mersenne Twister: the same seed gives the same draws on every machine,
@@ -33,6 +37,7 @@ public:
 
     std::uint64_t Seed() const { return mSeed; }
     float Next() override;
+    void Reseed(std::uint64_t seed) override;
     // One engine step per draw, so the engine's own jump ahead does the same.
     void Skip(std::uint64_t draws) override { mEngine.discard(draws); }
 

@@ -1,6 +1,5 @@
 #include "contents/Encounter.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -8,28 +7,23 @@
 #include "base/Error.h"
 #include "base/Rounding.h"
 #include "contents/Treasure.h"
-#include "rtf/RtfEscape.h"
-#include "rtf/TextTable.h"
 
 namespace mirvex {
 
 namespace {
 
-constexpr std::array<const char*, 10> kHeadings = {"Monster", "XP",    "Treasure", "AC", "Att#",
-                                                   "Move",    "Damage", "THAC0",   "HD", "HP"};
-
-std::string Shown(const std::optional<std::string>& value) { return EscapeRtf(value.value_or("")); }
+std::string Shown(const std::optional<std::string>& value) { return value.value_or(""); }
 
 }  // namespace
 
 std::string HitDiceText(const EncounterMonster& monster) {
     switch (monster.HD) {
         case -1:
-            return "Special\r\n";
+            return "Special";
         case -2:
-            return "Varies\r\n";
+            return "Varies";
         case -3:
-            return "Same as Level\r\n";
+            return "Same as Level";
         default:
             break;
     }
@@ -38,7 +32,7 @@ std::string HitDiceText(const EncounterMonster& monster) {
     return text;
 }
 
-void WriteEncounter(RoomContext& room) {
+void WriteEncounter(RoomContext& room, RoomEntry& entry) {
     const auto chosen = static_cast<std::int32_t>(room.Monsters.size());
     if (chosen == 0) return;
     bool anyName = false;
@@ -46,9 +40,9 @@ void WriteEncounter(RoomContext& room) {
     if (!anyName) return;
 
     const auto groups = static_cast<std::int32_t>(RoundHalfEven(room.Random.Next() * 3.0f + 1.0f));
-    std::optional<TextTable> table;
-    bool headingWritten = false;
-    std::int32_t nextRow = 2;
+    // The rows join the entry when every group is made: a group that fails
+    // leaves the encounter begun but without rows.
+    std::vector<EncounterRow> rows;
     for (std::int32_t group = 1; group <= groups; ++group) {
         if (!room.EveryRoomEncounter && !(room.Random.Next() * 100.0f < 80.0f)) continue;
 
@@ -57,11 +51,7 @@ void WriteEncounter(RoomContext& room) {
             individuals = static_cast<std::int32_t>(std::floor(room.Random.Next() * 7.0f)) - groups;
         } while (individuals < 1);
 
-        if (!headingWritten) {
-            room.Attr.Set(10, false, true);
-            room.Doc.InsertText("   Encounter:", &room.Attr);
-            headingWritten = true;
-        }
+        if (!entry.Encounter) entry.Encounter.emplace();
 
         // Position L lies past the end and is drawn again, so the first chosen
         // monster comes up half as often as each of the others.
@@ -78,28 +68,27 @@ void WriteEncounter(RoomContext& room) {
                               ErrorNumber::Database);
         }
         const EncounterMonster& monster = *found;
-        if (!table) table.emplace(1, 10, 1, 1);
-        for (std::int32_t column = 1; column <= 10; ++column) table->At(column, 1) = kHeadings[column - 1];
 
-        // The group's rows differ only in treasure (column 3) and hit points (column 10).
-        const std::array<std::string, 10> shared = {
-            EscapeRtf(monster.Creature), Shown(monster.XP),    std::string(),
-            EscapeRtf(monster.AC),       EscapeRtf(monster.Attacks), Shown(monster.Move),
-            Shown(monster.Damage),       Shown(monster.THAC0), HitDiceText(monster),
-            std::string()};
+        // The group's rows differ only in treasure and hit points.
+        EncounterRow shared;
+        shared.Monster = monster.Creature;
+        shared.XP = Shown(monster.XP);
+        shared.AC = monster.AC;
+        shared.Attacks = monster.Attacks;
+        shared.Move = Shown(monster.Move);
+        shared.Damage = Shown(monster.Damage);
+        shared.THAC0 = Shown(monster.THAC0);
+        shared.HitDice = HitDiceText(monster);
         for (std::int32_t individual = 0; individual < individuals; ++individual) {
             room.RoomHasEncounter = true;
-            table->ResizeRows(nextRow);
-            const std::int32_t row = nextRow++;
-            for (std::int32_t column = 1; column <= 10; ++column)
-                table->At(column, row) = shared[static_cast<std::size_t>(column - 1)];
-            table->At(3, row) = MonsterTreasure(room, monster.ID);
-            const std::int32_t hitPoints =
-                RollDice(room.Random, monster.HDSides, monster.HD) + monster.HdPlus.value_or(0);
-            table->At(10, row) = std::to_string(hitPoints);
+            EncounterRow& row = rows.emplace_back(shared);
+            const MonsterTreasureText treasure = MonsterTreasure(room, monster.ID);
+            row.Treasure = treasure.Text;
+            row.InLair = treasure.InLair;
+            row.HitPoints = RollDice(room.Random, monster.HDSides, monster.HD) + monster.HdPlus.value_or(0);
         }
     }
-    if (table) room.Doc.insertTable(*table);
+    if (!rows.empty()) entry.Encounter = std::move(rows);
 }
 
 }  // namespace mirvex

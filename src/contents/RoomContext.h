@@ -1,7 +1,6 @@
-// What every step of a room entry reads and writes: the document and the shared
-// attributes, the one random source, the reference data and its statements, the
-// game master's chosen monsters, and the flag that tells the hoard step whether
-// the room has an encounter.
+// What every step of a room entry reads: the one random source, the reference
+// data and its statements, the game master's chosen monsters, and the flag that
+// tells the hoard step whether the room has an encounter.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +10,10 @@
 #include "base/RandomSource.h"
 #include "refdata/GenerationQueries.h"
 #include "refdata/ReferenceData.h"
-#include "rtf/cRTFFile.h"
-#include "rtf/cTextAttributes.h"
 
 namespace mirvex {
 
 struct RoomContext {
-    cRTFFile& Doc;
-    cTextAttributes& Attr;
     RandomSource& Random;
     const ReferenceData& Data;
     GenerationQueries& Queries;

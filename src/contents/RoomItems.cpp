@@ -6,7 +6,6 @@
 
 #include "base/Dice.h"
 #include "contents/UsedText.h"
-#include "rtf/RtfEscape.h"
 
 namespace mirvex {
 
@@ -46,9 +45,7 @@ class ItemFaces {
 
 }  // namespace
 
-void WriteRoomItems(RoomContext& room, const RoomType& type) {
-    room.Attr.Set(10, false, true);
-    room.Doc.InsertText("   Contents:", &room.Attr);
+void WriteRoomItems(RoomContext& room, const RoomType& type, RoomEntry& entry) {
     const std::int32_t wanted = RollDice(room.Random, 20, 1);
 
     ItemFaces faces(room.Data, type);
@@ -62,7 +59,9 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
         return false;
     };
 
+    // The items as the document joins them; what is used is looked for in it.
     std::string line;
+    std::vector<std::string> items;
     std::string item;  // an unknown item ID leaves the previous draw's text in place
     for (std::int32_t n = 0; n < wanted; ++n) {
         if (!anyNewItem(line)) break;
@@ -73,10 +72,10 @@ void WriteRoomItems(RoomContext& room, const RoomType& type) {
             }
         } while (AlreadyUsed(line, item));
         line = line.empty() ? item : line + "; " + item;
+        // An empty text is taken only while nothing is listed, and lists nothing.
+        if (!item.empty()) items.push_back(item);
     }
-
-    room.Attr.Set(8, false, false);
-    room.Doc.InsertText("       Items in this room:  " + EscapeRtf(line), &room.Attr);
+    entry.Items = std::move(items);
 }
 
 }  // namespace mirvex

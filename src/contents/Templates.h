@@ -11,6 +11,7 @@
 
 #include "base/RandomSource.h"
 #include "contents/RoomContext.h"
+#include "model/RoomEntry.h"
 #include "refdata/ReferenceData.h"
 
 namespace mirvex {
@@ -32,7 +33,8 @@ std::string ResolveToken(std::string_view token, RandomSource& random, const Ref
 std::string FeatureText(std::string_view featureName, std::string_view tagLine, RandomSource& random,
                         const ReferenceData& data);
 
-// The description line and the feature lines of one room.
-void WriteDescriptionAndFeatures(RoomContext& room);
+// The description line and the feature lines of one room, each set in the
+// entry as soon as it is made.
+void WriteDescriptionAndFeatures(RoomContext& room, RoomEntry& entry);
 
 }  // namespace mirvex

@@ -8,7 +8,6 @@
 #include "base/NumberText.h"
 #include "base/Rounding.h"
 #include "contents/UsedText.h"
-#include "rtf/RtfEscape.h"
 
 namespace mirvex {
 
@@ -39,7 +38,7 @@ std::size_t PickRow(RandomSource& random, std::size_t count) {
 
 }  // namespace
 
-std::string MonsterTreasure(RoomContext& room, std::int32_t monsterId) {
+MonsterTreasureText MonsterTreasure(RoomContext& room, std::int32_t monsterId) {
     const float lairDraw = room.Random.Next() * 100.0f;
     const bool inLair = std::floor(lairDraw) <= 10;
     std::array<double, TreasureRow::kKinds> totals{};
@@ -58,11 +57,10 @@ std::string MonsterTreasure(RoomContext& room, std::int32_t monsterId) {
         if (!text.empty()) text += ", ";
         text += FormatNumber(totals[kind]) + kSuffixes[kind];
     }
-    if (inLair) text += "\r\nIn Lair";
-    return text;
+    return {text, inLair};
 }
 
-void WriteHoard(RoomContext& room, HoardState& state) {
+void WriteHoard(RoomContext& room, HoardState& state, RoomEntry& entry) {
     if (!room.RoomHasEncounter) return;
     if (!state.Opened) {
         state.Hoard = room.Queries.HoardRows();
@@ -77,72 +75,59 @@ void WriteHoard(RoomContext& room, HoardState& state) {
         state.Level = room.CurrentLevel;
         state.LevelCount = 0;
     }
+    if (!(state.LevelCount < room.CurrentLevel && room.Random.Next() * 100.0f < 30.0f)) return;
 
-    if (state.LevelCount < room.CurrentLevel && room.Random.Next() * 100.0f < 30.0f) {
-        room.Attr.Set(10, false, true);
-        room.Doc.InsertText("   Treasure:", &room.Attr);
-        const std::string& container = state.Containers[PickRow(room.Random, state.Containers.size())];
+    Hoard& hoard = entry.Treasure.emplace();
+    hoard.Container = state.Containers[PickRow(room.Random, state.Containers.size())];
 
-        const float r1 = room.Random.Next();
-        const float r2 = room.Random.Next();
-        const double level = room.CurrentLevel;
-        const double entries =
-            RoundHalfEven((static_cast<double>(r2) * level + 1.0) * static_cast<double>(r1 * 3.0f + 1.0f));
+    const float r1 = room.Random.Next();
+    const float r2 = room.Random.Next();
+    const double level = room.CurrentLevel;
+    const double entries =
+        RoundHalfEven((static_cast<double>(r2) * level + 1.0) * static_cast<double>(r1 * 3.0f + 1.0f));
 
-        std::string text;
-        std::string used;
-        const auto anyUnused = [&] {
-            for (const HoardEntry& entry : state.Hoard) {
-                if (!AlreadyUsed(used, entry.Description)) return true;
-            }
-            return false;
-        };
-        for (double e = 0; e < entries; ++e) {
-            // When every description is used the hoard ends with what it has.
-            if (!anyUnused()) break;
-            const HoardEntry* entry = nullptr;
-            do {
-                entry = &state.Hoard[PickRow(room.Random, state.Hoard.size())];
-            } while (AlreadyUsed(used, entry->Description));
-            used += entry->Description;
-
-            const double count =
-                RoundHalfEven(entry->NumHigh * static_cast<double>(room.Random.Next()) + level * entry->NumLow);
-            const std::string description = EscapeRtf(entry->Description);
-            if (entry->Coins) {
-                text += "       " + FormatNumber(count) + " " + description + ",";
-                continue;
-            }
-            for (double n = 0; n < count; ++n) {
-                bool magical = entry->Magical == "Y";
-                if (entry->Magical == "M") magical = room.Random.Next() * 100.0f < 15.0f;
-                double bonus = 0;
-                if (magical) {
-                    const float b1 = room.Random.Next();
-                    const float b2 = room.Random.Next();
-                    bonus = RoundHalfEven((b2 * 3.0f + 1.0f) * (b1 * 2.0f - 1.0f));
-                }
-                double value = 0;
-                if (entry->ValueLow > 0 || entry->ValueHigh > 0) {
-                    value = RoundHalfEven(level * (entry->ValueHigh * static_cast<double>(room.Random.Next())));
-                    if (value < entry->ValueLow) value = entry->ValueLow;
-                }
-                text += "       " + description;
-                if (magical) text += "(" + std::string(bonus > 0 ? "+" : "") + FormatNumber(bonus) + ")";
-                if (value > 0) text += " (" + FormatNumber(value) + " gp)";
-                text += ",";
-            }
+    std::string used;
+    const auto anyUnused = [&] {
+        for (const HoardEntry& candidate : state.Hoard) {
+            if (!AlreadyUsed(used, candidate.Description)) return true;
         }
+        return false;
+    };
+    for (double e = 0; e < entries; ++e) {
+        // When every description is used the hoard ends with what it has.
+        if (!anyUnused()) break;
+        const HoardEntry* drawn = nullptr;
+        do {
+            drawn = &state.Hoard[PickRow(room.Random, state.Hoard.size())];
+        } while (AlreadyUsed(used, drawn->Description));
+        used += drawn->Description;
 
-        room.Attr.Set(8, false, false);
-        // An empty hoard (every entry counted to nothing) writes no list paragraph.
-        if (!text.empty()) room.Doc.InsertText(text.substr(0, text.size() - 1), &room.Attr);
-        if (container != "None") {
-            room.Attr.Set(8, false, false);
-            room.Doc.InsertText("       The treasure is contained in " + EscapeRtf(container), &room.Attr);
+        const double count =
+            RoundHalfEven(drawn->NumHigh * static_cast<double>(room.Random.Next()) + level * drawn->NumLow);
+        if (drawn->Coins) {
+            HoardItem& coins = hoard.Items.emplace_back();
+            coins.Description = drawn->Description;
+            coins.Coins = true;
+            coins.Count = count;
+            continue;
+        }
+        for (double n = 0; n < count; ++n) {
+            HoardItem& item = hoard.Items.emplace_back();
+            item.Description = drawn->Description;
+            item.Count = 1;
+            item.Magical = drawn->Magical == "Y";
+            if (drawn->Magical == "M") item.Magical = room.Random.Next() * 100.0f < 15.0f;
+            if (item.Magical) {
+                const float b1 = room.Random.Next();
+                const float b2 = room.Random.Next();
+                item.Bonus = RoundHalfEven((b2 * 3.0f + 1.0f) * (b1 * 2.0f - 1.0f));
+            }
+            if (drawn->ValueLow > 0 || drawn->ValueHigh > 0) {
+                item.Value = RoundHalfEven(level * (drawn->ValueHigh * static_cast<double>(room.Random.Next())));
+                if (item.Value < drawn->ValueLow) item.Value = drawn->ValueLow;
+            }
         }
     }
-    room.Doc.InsertParagraph();
 }
 
 }  // namespace mirvex

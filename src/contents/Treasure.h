@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "contents/RoomContext.h"
+#include "model/RoomEntry.h"
 #include "refdata/ReferenceData.h"
 
 namespace mirvex {
 
-std::string MonsterTreasure(RoomContext& room, std::int32_t monsterId);
+struct MonsterTreasureText {
+    std::string Text;  // "12gp, 5 gems"; empty when nothing was found
+    bool InLair = false;
+};
+
+MonsterTreasureText MonsterTreasure(RoomContext& room, std::int32_t monsterId);
 
 // The hoard and container rows, read on the first hoard of the program run and
 // kept for the rest of it, with the per-level count.
@@ -25,6 +31,7 @@ struct HoardState {
     std::int32_t LevelCount = 0;
 };
 
-void WriteHoard(RoomContext& room, HoardState& state);
+// A room with an encounter may get a hoard, set in the entry.
+void WriteHoard(RoomContext& room, HoardState& state, RoomEntry& entry);
 
 }  // namespace mirvex

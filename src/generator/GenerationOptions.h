@@ -3,6 +3,8 @@
 // as typed, and the generator reads the numbers out of them itself.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct GenerationOptions {
     bool Subterranean = true;
     bool EveryRoomEncounter = false;
     std::vector<std::string> Monsters;  // the chosen monsters, sorted, no repeats
+    // When given, the random source starts from this seed at Generate, so the
+    // same seed and answers make the same dungeon; otherwise the draws go on
+    // from wherever the run's source stands.
+    std::optional<std::uint64_t> Seed;
 };
 
 }  // namespace mirvex

@@ -1,6 +1,7 @@
-// The Generate flow: one document from the title block through every level to
-// the appendices. The Generator lives as long as the program run (the wizard
-// owns one), so what the run keeps between documents stays with it.
+// The Generate flow: the dungeon from its answers, level by level, to the
+// appendices, handed to whoever listens (the document, the JSON export, the map
+// pictures, a preview). The Generator lives as long as the program run (the
+// wizard owns one), so what the run keeps between dungeons stays with it.
 #pragma once
 
 #include <cstdint>
@@ -15,40 +16,37 @@
 #include "generator/GenerationOptions.h"
 #include "generator/QueryCache.h"
 #include "layout/LevelLayout.h"
-#include "model/MapGeometry.h"
+#include "model/DungeonListener.h"
+#include "model/Level.h"
 #include "refdata/GenerationQueries.h"
 #include "refdata/ReferenceData.h"
-#include "rtf/cRTFFile.h"
-#include "rtf/cTextAttributes.h"
 
 namespace mirvex {
 
 class Generator {
 public:
-    // The reference data and its statements serve every document of the run.
+    // The reference data and its statements serve every dungeon of the run.
     Generator(RandomSource& random, const ReferenceData& data, GenerationQueries& queries);
 
-    // Writes the whole document to outputPath. Bad answers and unwritable paths
+    // Makes the dungeon and hands it to the listener as it goes: the header,
+    // each level as soon as it is finished (the level is reused for the next
+    // one: a listener keeps what it needs), the appendices, then Commit. Bad
+    // answers raise a MirvexError before the listener hears of the run.
+    void Generate(const GenerationOptions& options, DungeonListener& listener);
+
+    // Writes the document alone to outputPath. Bad answers and unwritable paths
     // raise a MirvexError before anything is created; a failure later leaves any
-    // earlier file at outputPath as it was.
-    // levelsWritten, when given, is called after the last level, before the
-    // appendices: a window ends its busy pointer there.
+    // earlier file at outputPath as it was. levelsWritten, when given, is called
+    // after the last level, before the appendices: a window ends its busy
+    // pointer there.
     void Generate(const GenerationOptions& options, const std::string& outputPath,
                   const std::function<void()>& levelsWritten = {});
 
-    // Bytes of the last document written.
+    // Bytes of the last document written by the second form.
     std::uint64_t LastDocumentBytes() const { return mLastDocumentBytes; }
 
-    // The layout of the last level generated: its rooms stay readable after the
-    // document is written (its cells only without the players' grid, which
-    // empties them). Null before the first document.
-    const LevelLayout* Layout() const { return mLayout.get(); }
-
 private:
-    void WriteTitleBlock();
-    void GenerateLevel(std::int16_t level);
-    // Sets the shared attributes; a value not named is false.
-    cTextAttributes& Attr(std::int32_t points, bool center, bool bold);
+    void GenerateLevel(std::int32_t number, DungeonListener& listener);
 
     RandomSource& mRandom;
     const ReferenceData& mData;
@@ -58,11 +56,9 @@ private:
     RoomTypePicker mRoomTypes;
     HoardState mHoard;
     GenerationOptions mOptions;
-    std::unique_ptr<cRTFFile> mDoc;
-    cTextAttributes mAttr;
-    std::int32_t mCurrentLevel = 0;
-    MapGeometry mGeometry;
-    // Made per document, after the geometry: they draw into mDoc.
+    // The level being made; the layout and the trap placer draw into its map.
+    Level mLevel;
+    // Made per dungeon, with its map geometry.
     std::unique_ptr<TrapPlacer> mTraps;
     std::unique_ptr<LevelLayout> mLayout;
     std::uint64_t mLastDocumentBytes = 0;

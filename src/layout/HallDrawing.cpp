@@ -26,24 +26,25 @@ void DrawHall(LevelState& state, std::int32_t row, std::int32_t column, std::int
         cell.Kind = kCellHall;
     }
 
-    state.Doc.DrawLine(geometry.PointX(row), geometry.PointY(column), geometry.PointX(lastRow),
-                       geometry.PointY(lastColumn), cRTFFile::kBlack);
+    MapDrawing& drawing = state.Drawing;
+    drawing.Line(MapPart::HallWall, geometry.Corner(row, column), geometry.Corner(lastRow, lastColumn),
+                 kMapBlack);
     if (stairs) {
         // Rungs every 3 map units, from wall to wall, over the whole length.
         const std::int32_t cell = geometry.CellSize;
         const std::int32_t top = geometry.PointX(row);
         for (std::int32_t k = cell * column; k <= cell * (column + length); k += 3) {
-            state.Doc.DrawLine(top, geometry.MapOffset + k, top + cell, geometry.MapOffset + k,
-                               cRTFFile::kBlack);
+            const std::int32_t across = geometry.MapOffset + k;
+            drawing.Line(MapPart::StairsRung, {across, top}, {across, top + cell}, kMapBlack);
         }
     }
     if (vertical) {
-        state.Doc.DrawLine(geometry.PointX(row), geometry.PointY(column + 1),
-                           geometry.PointX(lastRow), geometry.PointY(column + 1), cRTFFile::kBlack);
+        drawing.Line(MapPart::HallWall, geometry.Corner(row, column + 1),
+                     geometry.Corner(lastRow, column + 1), kMapBlack);
         state.Traps.PlaceTrap(row, column, length, 1, "Hall");
     } else {
-        state.Doc.DrawLine(geometry.PointX(row + 1), geometry.PointY(column),
-                           geometry.PointX(row + 1), geometry.PointY(lastColumn), cRTFFile::kBlack);
+        drawing.Line(MapPart::HallWall, geometry.Corner(row + 1, column),
+                     geometry.Corner(row + 1, lastColumn), kMapBlack);
         state.Traps.PlaceTrap(row, column, 1, length, "Hall");
     }
 }
@@ -51,10 +52,9 @@ void DrawHall(LevelState& state, std::int32_t row, std::int32_t column, std::int
 void DrawDoor(LevelState& state, std::int32_t row, std::int32_t column, bool vertical,
               DoorKind kind) {
     const MapGeometry& geometry = state.Geometry;
-    const std::int32_t fromX = geometry.PointX(row);
-    const std::int32_t fromY = geometry.PointY(column);
-    const std::int32_t toX = geometry.PointX(vertical ? row + 1 : row);
-    const std::int32_t toY = geometry.PointY(vertical ? column : column + 1);
+    const MapPoint from = geometry.Corner(row, column);
+    const MapPoint to = geometry.Corner(vertical ? row + 1 : row, vertical ? column : column + 1);
+    state.Doors.push_back(LevelDoor{row, column, vertical ? DoorSide::West : DoorSide::North, kind});
     switch (kind) {
         case DoorKind::Door: {
             // A square half a cell wide, centred across the segment: shifted a
@@ -67,17 +67,17 @@ void DrawDoor(LevelState& state, std::int32_t row, std::int32_t column, bool ver
                 ToInt32(vertical ? cell * column - quarter : cell * column + quarter);
             const std::int32_t side = ToInt32(cell * 0.5);
             const std::int32_t offset = geometry.MapOffset;
-            state.Doc.DrawRec(offset + top, offset + left, offset + top + side,
-                              offset + left + side, "", 0, false);
-            state.Doc.DrawLine(fromX, fromY, toX, toY, cRTFFile::kBlack);
+            state.Drawing.Box(MapPart::DoorSquare, {offset + left, offset + top},
+                              {offset + left + side, offset + top + side}, "", 0, false);
+            state.Drawing.Line(MapPart::DoorLine, from, to, kMapBlack);
             state.Traps.PlaceTrap(row, column, 1, 1, "Door");
             break;
         }
         case DoorKind::Opening:
-            state.Doc.DrawLine(fromX, fromY, toX, toY, cRTFFile::kLightGrey);
+            state.Drawing.Line(MapPart::Opening, from, to, kMapLightGrey);
             break;
         case DoorKind::WallPiece:
-            state.Doc.DrawLine(fromX, fromY, toX, toY, cRTFFile::kBlack);
+            state.Drawing.Line(MapPart::WallPiece, from, to, kMapBlack);
             state.Traps.PlaceTrap(row, column, 1, 1, "Door");
             break;
     }

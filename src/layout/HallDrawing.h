@@ -8,14 +8,9 @@
 #include <cstdint>
 
 #include "layout/LevelState.h"
+#include "model/LevelMap.h"
 
 namespace mirvex {
-
-enum class DoorKind : std::int32_t {
-    WallPiece = 0,  // black segment
-    Door = 2,       // small outlined square straddling a black segment
-    Opening = 5,    // the segment redrawn light grey, hiding the wall under it
-};
 
 // A hall from cell (row, column): Length cells further along the row (or down
 // the column when vertical), so Length + 1 cells are marked as hall cells and
@@ -26,7 +21,7 @@ void DrawHall(LevelState& state, std::int32_t row, std::int32_t column, std::int
               bool vertical, bool stairs);
 
 // What sits on the left edge of cell (row, column) when vertical, on its top
-// edge otherwise. Touches no cell.
+// edge otherwise, recorded among the level's doors. Touches no cell.
 void DrawDoor(LevelState& state, std::int32_t row, std::int32_t column, bool vertical,
               DoorKind kind);
 

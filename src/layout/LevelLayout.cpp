@@ -1,14 +1,50 @@
 #include "layout/LevelLayout.h"
 
+#include <charconv>
+
 #include "layout/GridDrawing.h"
 #include "layout/RoomConnection.h"
 #include "layout/RoomPlacement.h"
 
 namespace mirvex {
 
-LevelLayout::LevelLayout(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+namespace {
+
+// The room numbers of a Links text ("05 12 00 "), in order.
+std::vector<std::int32_t> JoinedRooms(const std::string& links) {
+    std::vector<std::int32_t> rooms;
+    const char* at = links.data();
+    const char* end = at + links.size();
+    while (at < end) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        std::int32_t number = 0;
+        const auto read = std::from_chars(at, end, number);
+        if (read.ec != std::errc()) break;
+        rooms.push_back(number);
+        at = read.ptr;
+    }
+    return rooms;
+}
+
+CellKind KindOf(const MapCell& cell) {
+    switch (cell.Kind) {
+        case kCellRoom:
+            return CellKind::Room;
+        case kCellHall:
+            return CellKind::Hall;
+        default:
+            return CellKind::Nothing;
+    }
+}
+
+}  // namespace
+
+LevelLayout::LevelLayout(MapDrawing& drawing, RandomSource& random, TrapPlacement& traps,
                          const MapGeometry& geometry)
-    : mState(doc, random, traps, geometry) {}
+    : mState(drawing, random, traps, geometry) {}
 
 void LevelLayout::ResetGrid() {
     mirvex::ResetGrid(mState);
@@ -20,6 +56,33 @@ void LevelLayout::PlaceRooms(std::int32_t roomLimit) {
 
 void LevelLayout::ConnectRooms() {
     mirvex::ConnectRooms(mState);
+}
+
+void LevelLayout::DescribeMap(Level& level) const {
+    level.Geometry = mState.Geometry;
+    level.Rooms.clear();
+    for (std::int32_t number = 1; number <= mState.RoomCount; ++number) {
+        const MapRoom& room = mState.Room(number);
+        level.Rooms.push_back(
+            LevelRoom{number, room.Row, room.Col, room.Height, room.Width, JoinedRooms(room.Links)});
+    }
+    const LevelGrid& grid = mState.Grid;
+    level.Cells = LevelCells(grid.Size());
+    for (std::int32_t row = 1; row <= grid.Size(); ++row) {
+        for (std::int32_t column = 1; column <= grid.Size(); ++column) {
+            const MapCell& cell = grid(row, column);
+            level.Cells(row, column) = LevelCell{KindOf(cell), cell.RoomNumber};
+        }
+    }
+    // The stairs' cells are hall cells to the layout; the model names them.
+    const LevelStairs& stairs = mState.Stairs;
+    for (std::int32_t k = 0; k < stairs.Length && stairs.Row >= 1; ++k) {
+        if (grid.Contains(stairs.Row, stairs.Column + k)) {
+            level.Cells(stairs.Row, stairs.Column + k).Kind = CellKind::Stairs;
+        }
+    }
+    level.Stairs = stairs;
+    level.Doors = mState.Doors;
 }
 
 }  // namespace mirvex

@@ -1,23 +1,23 @@
 // One document's level layout, as the generator and the room key see it: made
 // once per document with the document's map geometry, then for every level
-// ResetGrid, PlaceRooms and ConnectRooms, after which the level's rooms and
-// cells can be read. The rooms stay readable until the next level's room
-// placement; the cells until the next ResetGrid.
+// ResetGrid, PlaceRooms and ConnectRooms, after which the level's rooms, cells
+// and doors can be read, or described into the level's model. The map is drawn
+// into the drawing given at construction as the level is laid out.
 #pragma once
 
 #include <cstdint>
 
 #include "layout/LevelState.h"
+#include "model/Level.h"
 
 namespace mirvex {
 
 class LevelLayout {
   public:
-    LevelLayout(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+    LevelLayout(MapDrawing& drawing, RandomSource& random, TrapPlacement& traps,
                 const MapGeometry& geometry);
 
-    // Draws the empty grid and frees every cell: the start of a level's map, and
-    // the whole of the players' blank grid.
+    // Starts a level: an empty drawing with the grid on it, every cell free.
     void ResetGrid();
     // roomLimit is the whole part of the maximum-rooms answer, at least 5.
     void PlaceRooms(std::int32_t roomLimit);
@@ -30,6 +30,9 @@ class LevelLayout {
     const MapCell& Cell(std::int32_t row, std::int32_t column) const {
         return mState.Grid(row, column);
     }
+
+    // Fills the level's rooms, cells, stairs and doors from the layout just made.
+    void DescribeMap(Level& level) const;
 
   private:
     LevelState mState;

@@ -6,9 +6,9 @@
 
 namespace mirvex {
 
-LevelState::LevelState(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+LevelState::LevelState(MapDrawing& drawing, RandomSource& random, TrapPlacement& traps,
                        const MapGeometry& geometry)
-    : Doc(doc), Random(random), Traps(traps), Geometry(geometry), Grid(geometry.GridSize) {}
+    : Drawing(drawing), Random(random), Traps(traps), Geometry(geometry), Grid(geometry.GridSize) {}
 
 MapRoom& LevelState::Room(std::int32_t number) {
     return const_cast<MapRoom&>(static_cast<const LevelState&>(*this).Room(number));

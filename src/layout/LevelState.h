@@ -1,7 +1,8 @@
 // The working state of one level's layout, shared by the operations of room
-// placement, hall drawing and room connection: where they draw (the document),
-// where they draw from (the random source), whom they offer places for traps,
-// the map geometry of the document, and what the level holds so far.
+// placement, hall drawing and room connection: where they draw (the level's
+// map drawing), where they draw from (the random source), whom they offer
+// places for traps, the map geometry of the document, and what the level holds
+// so far.
 #pragma once
 
 #include <cmath>
@@ -11,17 +12,18 @@
 #include "appendices/TrapPlacement.h"
 #include "base/RandomSource.h"
 #include "layout/LevelGrid.h"
-#include "model/MapGeometry.h"
 #include "layout/MapRoom.h"
-#include "rtf/cRTFFile.h"
+#include "model/LevelMap.h"
+#include "model/MapDrawing.h"
+#include "model/MapGeometry.h"
 
 namespace mirvex {
 
 struct LevelState {
-    LevelState(cRTFFile& doc, RandomSource& random, TrapPlacement& traps,
+    LevelState(MapDrawing& drawing, RandomSource& random, TrapPlacement& traps,
                const MapGeometry& geometry);
 
-    cRTFFile& Doc;
+    MapDrawing& Drawing;
     RandomSource& Random;
     TrapPlacement& Traps;
     const MapGeometry Geometry;
@@ -29,6 +31,8 @@ struct LevelState {
     LevelGrid Grid;
     std::int16_t RoomCount = 0;
     std::vector<MapRoom> LevelRooms;  // room n is LevelRooms[n - 1]
+    LevelStairs Stairs;
+    std::vector<LevelDoor> Doors;  // every door, opening and wall piece, as drawn
 
     // Room n, 1 to RoomCount; raises a MirvexError for any other number.
     MapRoom& Room(std::int32_t number);

@@ -43,8 +43,8 @@ bool PlaceRoom(LevelState& state, std::int32_t row, std::int32_t column, std::in
     if (number == 1 && !StairsStartsIn(grid.Size(), row, column, height, width).Any()) return false;
 
     const MapGeometry& geometry = state.Geometry;
-    state.Doc.DrawRec(geometry.PointX(row), geometry.PointY(column), geometry.PointX(row + height),
-                      geometry.PointY(column + width), " " + std::to_string(number),
+    state.Drawing.Box(MapPart::Room, geometry.Corner(row, column),
+                      geometry.Corner(row + height, column + width), " " + std::to_string(number),
                       geometry.MapFontSize, false);
     for (std::int32_t r = row; r < row + height; ++r) {
         for (std::int32_t c = column; c < column + width; ++c) {
@@ -94,6 +94,7 @@ void PlaceStairs(LevelState& state) {
         if (column + 3 > size) continue;
         break;
     }
+    state.Stairs = LevelStairs{row, column, 4};
     DrawHall(state, row, column, 3, false, true);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/MapGeometry.h"
+
 namespace mirvex {
 
 // Colours as the document writes them: red + 256 green + 65536 blue.
@@ -26,13 +28,6 @@ enum class MapPart : std::uint8_t {
     Opening,     // a light-grey segment drawn over a wall, hiding it
     WallPiece,   // a black segment closing a bent hall's corner
     TrapLetter,  // a box without outline holding a trap's letter
-};
-
-// X runs across the map (left to right), Y down it (top to bottom).
-struct MapPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    bool operator==(const MapPoint&) const = default;
 };
 
 struct MapShape {

@@ -9,6 +9,14 @@
 
 namespace mirvex {
 
+// A point of the map in map units: X runs across the map (left to right), Y
+// down it (top to bottom).
+struct MapPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    bool operator==(const MapPoint&) const = default;
+};
+
 struct MapGeometry {
     std::int16_t CellSize = 6;
     std::int16_t MapOffset = 0;
@@ -26,6 +34,8 @@ struct MapGeometry {
 
     std::int32_t PointX(std::int32_t row) const { return MapOffset + CellSize * row; }
     std::int32_t PointY(std::int32_t column) const { return MapOffset + CellSize * column; }
+    // Grid point (row, column): the top-left corner of that cell.
+    MapPoint Corner(std::int32_t row, std::int32_t column) const { return {PointY(column), PointX(row)}; }
 };
 
 }  // namespace mirvex

@@ -5,9 +5,11 @@
 
 #include "appendices/MonsterAppendix.h"
 #include "appendices/Quillbook.h"
+#include "appendices/TrapAppendix.h"
 #include "appendices/TrapPlacer.h"
-#include "appendices/TrapWriting.h"
 #include "base/RandomSource.h"
+#include "generator/AppendixParagraphs.h"
+#include "generator/DocumentWriter.h"
 #include "support/FakeQueries.h"
 #include "support/TestFiles.h"
 
@@ -26,6 +28,14 @@ std::vector<std::string> Written(const std::function<void(cRTFFile&)>& body) {
     return {lines.begin() + 6, lines.end() - 1};
 }
 
+// Runs the body against a map drawing and returns the lines the drawing makes
+// in a document at scale 1.
+std::vector<std::string> Drawn(const std::function<void(MapDrawing&)>& body) {
+    MapDrawing drawing;
+    body(drawing);
+    return Written([&](cRTFFile& doc) { WriteDrawing(doc, drawing); });
+}
+
 std::vector<TrapDef> Traps() {
     return {{"Pit", "Underfoot.", "ROOM", "A pit."},
             {"Dart {volley}", "", "HALL", "Darts."},
@@ -37,16 +47,20 @@ TEST(TrapPlacer, DoorMarkerAndTheDrawsItTakes) {
     const auto traps = Traps();
     // d100 of 1; index draw 0.6 * 4 = 2.4 -> 2 -> trap 3 (DOOR); dy and dx from dice of 0 sides.
     ScriptedRandomSource random({0.0f, 0.6f, 0.9f, 0.9f});
-    std::vector<PlacedTrap> placed;
-    const auto lines = Written([&](cRTFFile& doc) {
-        TrapPlacer placer(doc, random, traps, 6, 0, 16);
+    std::vector<LevelTrap> placed;
+    const auto lines = Drawn([&](MapDrawing& drawing) {
+        TrapPlacer placer(drawing, random, traps, 6, 0, 16);
         placer.PlaceTrap(10, 20, 1, 1, "Door");
         placed = placer.LevelTraps();
     });
     EXPECT_EQ(random.Remaining(), 0u);
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(placed[0].TrapIndex, 3);
+    EXPECT_EQ(placed[0].TrapNumber, 3);
+    EXPECT_EQ(placed[0].Name, "Needle");
     EXPECT_EQ(placed[0].Where, "Door");
+    EXPECT_EQ(placed[0].Label, 'a');
+    EXPECT_EQ(placed[0].Row, 11) << "the cell the letter's box is centred on";
+    EXPECT_EQ(placed[0].Column, 21);
     const std::vector<std::string> box = {lines[1], lines[2], lines[3], lines[4]};
     EXPECT_EQ(box, (std::vector<std::string>{"\\shpleft117", "\\shptop57", "\\shpright141", "\\shpbottom81"}));
     EXPECT_EQ(lines[5], "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fLine}{\\sv 0}}");
@@ -58,8 +72,8 @@ TEST(TrapPlacer, TheD100DecidesAndUnsuitedPlacesGiveUp) {
     // 0.18 -> 19 places (index draw, dy, dx); 0.19 -> 20 places nothing and draws nothing more.
     ScriptedRandomSource random({0.18f, 0.5f, 0.5f, 0.5f, 0.19f});
     std::int32_t count = 0;
-    Written([&](cRTFFile& doc) {
-        TrapPlacer placer(doc, random, roomOnly, 4, -8, 10);
+    Drawn([&](MapDrawing& drawing) {
+        TrapPlacer placer(drawing, random, roomOnly, 4, -8, 10);
         placer.PlaceTrap(5, 5, 6, 4, "Room");
         placer.PlaceTrap(5, 5, 6, 4, "Room");
         count = placer.TrapCount();
@@ -70,8 +84,8 @@ TEST(TrapPlacer, TheD100DecidesAndUnsuitedPlacesGiveUp) {
     std::vector<float> draws = {0.0f};
     draws.insert(draws.end(), 499, 0.5f);
     ScriptedRandomSource hallDraws(draws);
-    Written([&](cRTFFile& doc) {
-        TrapPlacer placer(doc, hallDraws, roomOnly, 6, 0, 16);
+    Drawn([&](MapDrawing& drawing) {
+        TrapPlacer placer(drawing, hallDraws, roomOnly, 6, 0, 16);
         placer.PlaceTrap(5, 5, 1, 3, "Hall");
         EXPECT_EQ(placer.TrapCount(), 0) << "no trap suits a hall";
     });
@@ -88,8 +102,8 @@ TEST(TrapPlacer, LabelsRestartPerLevelAndStopAfterSixtyTwo) {
 
     const auto traps = Traps();
     SeededRandomSource random(3);
-    Written([&](cRTFFile& doc) {
-        TrapPlacer placer(doc, random, traps, 6, 0, 16);
+    Drawn([&](MapDrawing& drawing) {
+        TrapPlacer placer(drawing, random, traps, 6, 0, 16);
         for (int i = 0; i < 2000; ++i) placer.PlaceTrap(10, 10, 4, 4, "Room");
         EXPECT_EQ(placer.TrapCount(), 62);
         placer.ResetLevel();
@@ -98,9 +112,14 @@ TEST(TrapPlacer, LabelsRestartPerLevelAndStopAfterSixtyTwo) {
     });
 }
 
-std::vector<PlacedTrap> Placed(int count) {
-    std::vector<PlacedTrap> placed;
-    for (int i = 0; i < count; ++i) placed.push_back({i % 2 == 0 ? 1 : 4, i % 2 == 0 ? "Room" : "Hall"});
+LevelTrap Trap(std::int32_t position, const TrapDef& trap, const char* where) {
+    return LevelTrap{TrapPlacer::Label(position), where, 1, 1, 1, trap.Name};
+}
+
+std::vector<LevelTrap> Placed(int count) {
+    const auto traps = Traps();
+    std::vector<LevelTrap> placed;
+    for (int i = 0; i < count; ++i) placed.push_back(Trap(i, traps[i % 2 == 0 ? 0 : 3], i % 2 == 0 ? "Room" : "Hall"));
     return placed;
 }
 
@@ -108,8 +127,8 @@ TEST(TrapList, TwoColumnsPaddedToForty) {
     const auto traps = Traps();
     cTextAttributes attributes;
     attributes.Set(8, false, false);
-    const auto list = [&](const std::vector<PlacedTrap>& placed) {
-        return Written([&](cRTFFile& doc) { WriteTrapList(doc, attributes, placed, traps); });
+    const auto list = [&](const std::vector<LevelTrap>& placed) {
+        return Written([&](cRTFFile& doc) { WriteTrapList(doc, attributes, placed); });
     };
     const std::string a = "a. Pit (Room)" + std::string(27, ' ');
     EXPECT_EQ(list(Placed(1)), std::vector<std::string>{"{\\fs16 " + a + "\t\t\t \\par }"});
@@ -127,35 +146,35 @@ TEST(TrapList, TwoColumnsPaddedToForty) {
     EXPECT_TRUE(five[2].ends_with("\t\t\t \\par }"));
 
     std::vector<TrapDef> longName = {{"The Very Long Trap Named At Length!", "", "ANY", ""}};
-    const auto wide = Written([&](cRTFFile& doc) { WriteTrapList(doc, attributes, {{1, "Room"}}, longName); });
+    const auto wide = Written([&](cRTFFile& doc) { WriteTrapList(doc, attributes, {Trap(0, longName[0], "Room")}); });
     EXPECT_EQ(wide[0], "{\\fs16 a. The Very Long Trap Named At Length! (Room)\t\t\t \\par }") << "45 characters, not cut";
 
-    const auto escaped = Written([&](cRTFFile& doc) { WriteTrapList(doc, attributes, {{2, "Hall"}}, traps); });
+    const auto escaped = Written([&](cRTFFile& doc) { WriteTrapList(doc, attributes, {Trap(0, traps[1], "Hall")}); });
     EXPECT_EQ(escaped[0], "{\\fs16 a. Dart \\{volley\\} (Hall)" + std::string(17, ' ') + "\t\t\t \\par }");
 }
 
 TEST(TrapAppendix, EachTrapOnceInOrderOfFirstPlacement) {
     const auto traps = Traps();
     cTextAttributes attr;
-    const auto lines = Written([&](cRTFFile& doc) { WriteTrapAppendix(doc, attr, {3, 1}, traps); });
+    const auto lines = Written([&](cRTFFile& doc) { WriteTrapAppendix(doc, attr, TrapAppendixEntries({3, 1}, traps)); });
     const std::vector<std::string> expected = {
         "{\\b\\fs28 Appendix 2: Traps \\par }", "{\\par }", "{\\b\\fs20 Needle \\par }",
         "{\\fs16 In the lock. \\par }",         "{\\fs16 A needle. \\par }", "{\\par }",
         "{\\b\\fs20 Pit \\par }",               "{\\fs16 Underfoot. \\par }", "{\\fs16 A pit. \\par }",
     };
     EXPECT_EQ(lines, expected);
-    const auto none = Written([&](cRTFFile& doc) { WriteTrapAppendix(doc, attr, {}, traps); });
+    const auto none = Written([&](cRTFFile& doc) { WriteTrapAppendix(doc, attr, TrapAppendixEntries({}, traps)); });
     EXPECT_EQ(none, std::vector<std::string>{"{\\b\\fs28 Appendix 2: Traps \\par }"});
 
     const std::vector<TrapDef> emptyContext = {{"Pit", "", "ROOM", "A pit."}};
-    const auto withEmpty = Written([&](cRTFFile& doc) { WriteTrapAppendix(doc, attr, {1}, emptyContext); });
+    const auto withEmpty = Written([&](cRTFFile& doc) { WriteTrapAppendix(doc, attr, TrapAppendixEntries({1}, emptyContext)); });
     EXPECT_EQ(withEmpty[3], "{\\fs16  \\par }") << "an empty context still has its paragraph";
 
     // The same trap placed three times is described once.
     SeededRandomSource random(11);
     const std::vector<TrapDef> one = {{"Pit", "", "ANY", "A pit."}};
-    Written([&](cRTFFile& doc) {
-        TrapPlacer placer(doc, random, one, 6, 0, 16);
+    Drawn([&](MapDrawing& drawing) {
+        TrapPlacer placer(drawing, random, one, 6, 0, 16);
         for (int i = 0; i < 100; ++i) placer.PlaceTrap(10, 10, 2, 2, "Room");
         EXPECT_GT(placer.TrapCount(), 2);
         EXPECT_EQ(placer.DocumentTraps(), std::vector<std::int32_t>{1});
@@ -185,7 +204,7 @@ TEST(MonsterAppendix, BlocksWithLabelsHitDiceAndFreeText) {
                         Monster("Dust Mote", 1, 0)};
     cTextAttributes attr;
     const std::vector<std::string> chosen = {"Dust Mote", "Ash Hound", "Cave Rat", "Bog Wight"};
-    const auto lines = Written([&](cRTFFile& doc) { WriteMonsterAppendix(doc, attr, queries, chosen); });
+    const auto lines = Written([&](cRTFFile& doc) { WriteMonsterAppendix(doc, attr, MonsterAppendixBlocks(queries, chosen)); });
     ASSERT_EQ(queries.AppendixRequests.size(), 1u);
     EXPECT_EQ(queries.AppendixRequests[0], chosen) << "asked in list order; the statement sorts";
 
@@ -219,7 +238,7 @@ TEST(MonsterAppendix, BlocksWithLabelsHitDiceAndFreeText) {
     EXPECT_NE(joined.find("HD(8): 1\r\n \\par"), std::string::npos) << "a bonus of 0 shows no plus";
 
     queries.AppendixRequests.clear();
-    const auto empty = Written([&](cRTFFile& doc) { WriteMonsterAppendix(doc, attr, queries, {}); });
+    const auto empty = Written([&](cRTFFile& doc) { WriteMonsterAppendix(doc, attr, MonsterAppendixBlocks(queries, {})); });
     EXPECT_EQ(empty, std::vector<std::string>{"{\\b\\fs28 Appendix 1: Monsters \\par }"});
     EXPECT_TRUE(queries.AppendixRequests.empty()) << "no statement without chosen monsters";
 }
@@ -231,7 +250,9 @@ TEST(Quillbook, OpeningBlocksThenFiveNPlusTwoEmptyParagraphs) {
         std::vector<float> draws = {draw};
         draws.insert(draws.end(), static_cast<std::size_t>(count), 0.3f);
         ScriptedRandomSource random(draws);
-        const auto lines = Written([&](cRTFFile& doc) { WriteQuillbook(doc, attr, random, entries); });
+        Level level;
+        WriteQuillbook(random, entries, level);
+        const auto lines = Written([&](cRTFFile& doc) { WriteContributions(doc, attr, level); });
         EXPECT_EQ(random.Remaining(), 0u);
         ASSERT_GE(lines.size(), 6u);
         EXPECT_EQ(lines[0], "{\\b\\fs24 Quillbook Room Descriptions \\par }");

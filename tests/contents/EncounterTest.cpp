@@ -35,8 +35,8 @@ TEST(Encounter, NoChosenMonstersNoEncounterNoDraws) {
     test::RoomFixture fixture;
     ScriptedRandomSource random({});
     bool had = true;
-    const auto lines = fixture.Run(random, [&](RoomContext& room) {
-        WriteEncounter(room);
+    const auto lines = fixture.Run(random, [&](RoomContext& room, RoomEntry& entry) {
+        WriteEncounter(room, entry);
         had = room.RoomHasEncounter;
     }, true);
     EXPECT_TRUE(lines.empty());
@@ -60,8 +60,8 @@ TEST(Encounter, ThreeIndividualsWithTheirOwnHitPointsAndTreasure) {
                                  0.5f, 0.1f, 0.9f, 0.5f, 0.5f,
                                  0.05f, 0.99f, 0.3f});
     bool had = false;
-    const auto lines = fixture.Run(random, [&](RoomContext& room) {
-        WriteEncounter(room);
+    const auto lines = fixture.Run(random, [&](RoomContext& room, RoomEntry& entry) {
+        WriteEncounter(room, entry);
         had = room.RoomHasEncounter;
     });
     EXPECT_EQ(random.Remaining(), 0u);
@@ -86,9 +86,9 @@ TEST(Encounter, HitDiceTextsAndTheCodes) {
     EXPECT_EQ(HitDiceText(Stats("a", 3, 8, -1, 1)), "3+-1");
     EXPECT_EQ(HitDiceText(Stats("a", 2, 8, 0, 1)), "2");
     EXPECT_EQ(HitDiceText(Stats("a", 2, 8, std::nullopt, 1)), "2");
-    EXPECT_EQ(HitDiceText(Stats("a", -1, 8, std::nullopt, 1)), "Special\r\n");
-    EXPECT_EQ(HitDiceText(Stats("a", -2, 8, std::nullopt, 1)), "Varies\r\n");
-    EXPECT_EQ(HitDiceText(Stats("a", -3, 8, 2, 1)), "Same as Level\r\n");
+    EXPECT_EQ(HitDiceText(Stats("a", -1, 8, std::nullopt, 1)), "Special");
+    EXPECT_EQ(HitDiceText(Stats("a", -2, 8, std::nullopt, 1)), "Varies");
+    EXPECT_EQ(HitDiceText(Stats("a", -3, 8, 2, 1)), "Same as Level");
 }
 
 TEST(Encounter, EveryRoomHasATableOfOneToNineRowsAndCodesRollNoDice) {
@@ -98,7 +98,7 @@ TEST(Encounter, EveryRoomHasATableOfOneToNineRowsAndCodesRollNoDice) {
     fixture.Queries.Encounter["Wisp"] = {Stats("Wisp", -3, 8, 4, 2)};
     SeededRandomSource random(21);
     for (int room = 0; room < 300; ++room) {
-        const auto lines = fixture.Run(random, [&](RoomContext& r) { WriteEncounter(r); }, true);
+        const auto lines = fixture.Run(random, [&](RoomContext& r, RoomEntry& entry) { WriteEncounter(r, entry); }, true);
         const auto rows = TableRows(lines);
         ASSERT_GE(rows.size(), 2u);
         ASSERT_LE(rows.size(), 10u);
@@ -116,7 +116,7 @@ TEST(Encounter, AChosenNameMissingFromTheDatabaseIsAnError) {
     test::RoomFixture fixture;
     fixture.Monsters = {"Nobody"};
     SeededRandomSource random(1);
-    fixture.Run(random, [&](RoomContext& room) { EXPECT_THROW(WriteEncounter(room), MirvexError); }, true);
+    fixture.Run(random, [&](RoomContext& room, RoomEntry& entry) { EXPECT_THROW(WriteEncounter(room, entry), MirvexError); }, true);
 }
 
 TEST(MonsterTreasure, TextsInKindOrderAndAmountsBelowTheMaximum) {
@@ -131,28 +131,30 @@ TEST(MonsterTreasure, TextsInKindOrderAndAmountsBelowTheMaximum) {
     stuck.PCT = {0, 0, 1, 0, 0};
     stuck.Max = {0, 0, 10, 0, 0};
     fixture.Queries.Treasure[{2, true}] = {stuck};
-    std::string text;
+    MonsterTreasureText text;
     ScriptedRandomSource random({0.5f, 0.0f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f});
-    fixture.Run(random, [&](RoomContext& room) { text = MonsterTreasure(room, 1); });
-    EXPECT_EQ(text, "5cp, 30gp, 2 gems");
+    fixture.Run(random, [&](RoomContext& room, RoomEntry&) { text = MonsterTreasure(room, 1); });
+    EXPECT_EQ(text.Text, "5cp, 30gp, 2 gems");
+    EXPECT_FALSE(text.InLair);
     EXPECT_EQ(random.Remaining(), 0u);
 
     // In the lair (0.05 -> 5), a range whose maximum is not above its minimum gives the minimum.
     ScriptedRandomSource lair({0.05f, 0.0f});
-    fixture.Run(lair, [&](RoomContext& room) { text = MonsterTreasure(room, 2); });
-    EXPECT_EQ(text, "10gp\r\nIn Lair");
+    fixture.Run(lair, [&](RoomContext& room, RoomEntry&) { text = MonsterTreasure(room, 2); });
+    EXPECT_EQ(text.Text, "10gp");
+    EXPECT_TRUE(text.InLair);
 
     ScriptedRandomSource nothing({0.5f});
-    fixture.Run(nothing, [&](RoomContext& room) { text = MonsterTreasure(room, 3); });
-    EXPECT_EQ(text, "");
+    fixture.Run(nothing, [&](RoomContext& room, RoomEntry&) { text = MonsterTreasure(room, 3); });
+    EXPECT_EQ(text.Text, "");
+    EXPECT_FALSE(text.InLair);
 
     // K_Min 10 and K_Max 12 give 10 or 11, never 12.
     fixture.Queries.Treasure[{4, false}] = {TreasureRow{{10, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {12, 0, 0, 0, 0}}};
     SeededRandomSource random2(3);
     for (int i = 0; i < 500; ++i) {
-        fixture.Run(random2, [&](RoomContext& room) { text = MonsterTreasure(room, 4); });
-        ASSERT_TRUE(text.rfind("10cp", 0) == 0 || text.rfind("11cp", 0) == 0 || text.empty() || text == "\r\nIn Lair")
-            << text;
+        fixture.Run(random2, [&](RoomContext& room, RoomEntry&) { text = MonsterTreasure(room, 4); });
+        ASSERT_TRUE(text.Text == "10cp" || text.Text == "11cp" || (text.Text.empty() && text.InLair)) << text.Text;
     }
 }
 
@@ -169,10 +171,7 @@ TEST(Hoard, PiecesBonusesValuesAndTheContainer) {
     // entry 1: pick 0.0 -> gold, n = 100 * 0.5 = 50. entry 2: pick 0.5 * 3 - 1 = 0.5 -> 0 (gold,
     // used) again 0.6 -> 0.8 -> 1: sword, n = 1; bonus r1 0.0, r2 0.0: (1) * (-1) = -1.
     ScriptedRandomSource random({0.1f, 0.0f, 0.0f, 0.99f, 0.0f, 0.5f, 0.5f, 0.6f, 0.0f, 0.0f, 0.0f});
-    const auto lines = fixture.Run(random, [&](RoomContext& room) {
-        room.RoomHasEncounter = true;
-        WriteHoard(room, state);
-    });
+    const auto lines = fixture.RunHoard(random, state, true);
     EXPECT_EQ(random.Remaining(), 0u);
     const std::vector<std::string> expected = {
         "{\\b\\fs20    Treasure: \\par }",
@@ -187,10 +186,7 @@ TEST(Hoard, PiecesBonusesValuesAndTheContainer) {
     // n = 0 + 2 * 1 = 2: bonus (0.5, 0.5): (2.5) * (0) = 0; value 2 * 50 * 0.5 = 50;
     // bonus (0.9, 0.85): 3.55 * 0.8 = 2.84 -> +3; value 2 * 50 * 0.05 = 5, below ValueLow 10 -> 10.
     ScriptedRandomSource second({0.0f, 0.9f, 0.0f, 0.0f, 0.99f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.85f, 0.05f});
-    const auto more = fixture.Run(second, [&](RoomContext& room) {
-        room.RoomHasEncounter = true;
-        WriteHoard(room, state);
-    }, false, 2);
+    const auto more = fixture.RunHoard(second, state, true, 2);
     EXPECT_EQ(second.Remaining(), 0u);
     ASSERT_EQ(more.size(), 3u);
     EXPECT_EQ(more[1], "{\\fs16        ring \\{jet\\}(0) (50 gp),       ring \\{jet\\}(+3) (10 gp) \\par }");
@@ -198,7 +194,7 @@ TEST(Hoard, PiecesBonusesValuesAndTheContainer) {
 
     // No encounter: nothing, not even the empty paragraph.
     ScriptedRandomSource none({});
-    EXPECT_TRUE(fixture.Run(none, [&](RoomContext& room) { WriteHoard(room, state); }).empty());
+    EXPECT_TRUE(fixture.RunHoard(none, state, false).empty());
 }
 
 TEST(Hoard, StopsWhenNoUnusedDescriptionRemains) {
@@ -208,10 +204,7 @@ TEST(Hoard, StopsWhenNoUnusedDescriptionRemains) {
     HoardState state;
     SeededRandomSource random(9);
     for (int i = 0; i < 200; ++i) {
-        const auto lines = fixture.Run(random, [&](RoomContext& room) {
-            room.RoomHasEncounter = true;
-            WriteHoard(room, state);
-        }, false, 20);
+        const auto lines = fixture.RunHoard(random, state, true, 20);
         if (lines.size() > 1) {
             EXPECT_LE(test::CountOccurrences(lines[1], "silver"), 2u);
         }

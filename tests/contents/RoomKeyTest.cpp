@@ -69,7 +69,8 @@ TEST(RoomKey, HeadingsBookmarksAndTheEntryWithoutEncounter) {
     SeededRandomSource random(1);
     RoomTypePicker picker(fixture.Data.RoomTypes);
     HoardState hoard;
-    const auto lines = fixture.Run(random, [&](RoomContext& room) { WriteRoomKey(room, picker, hoard, 3, 5); });
+    const auto lines = fixture.RunKey(
+        random, [&](RoomContext& room, std::vector<RoomEntry>& key) { WriteRoomKey(room, picker, hoard, 3, 5, key); });
     std::vector<std::string> headings;
     for (const auto& line : lines) {
         if (line.rfind("{\\b\\fs24 Room # ", 0) == 0) headings.push_back(line);
@@ -102,15 +103,21 @@ TEST(RoomKey, AnErrorEndsTheRoomKeyWhereItHappened) {
     SeededRandomSource random(1);
     RoomTypePicker picker(fixture.Data.RoomTypes);
     HoardState hoard;
-    fixture.Run(random, [&](RoomContext& room) {
+    std::vector<RoomEntry> key;
+    const auto lines = fixture.RunKey(random, [&](RoomContext& room, std::vector<RoomEntry>& made) {
         try {
-            WriteRoomKey(room, picker, hoard, 1, 3);
+            WriteRoomKey(room, picker, hoard, 1, 3, made);
             FAIL();
         } catch (const MirvexError& error) {
             EXPECT_NE(error.Description().find("A room with <Nowhere> in it."), std::string::npos) << error.Description();
             EXPECT_NE(error.Description().find("Nowhere"), std::string::npos);
         }
-    });
+    }, &key);
+    ASSERT_EQ(key.size(), 1u) << "the room key ends in its first entry";
+    EXPECT_FALSE(key[0].Complete);
+    EXPECT_FALSE(key[0].Description.has_value());
+    ASSERT_EQ(lines.size(), 1u) << "the heading stays, nothing follows it";
+    EXPECT_EQ(lines[0], "{\\b\\fs24 Room # {\\*\\bkmkstart x1_1}1{\\*\\bkmkend x1_1} - Storage \\par }");
 }
 
 }  // namespace

@@ -39,6 +39,35 @@ TEST(Templates, PlaceholdersExpandFromTheStartAgainAndNest) {
     EXPECT_NEAR(first / 40000.0, 0.25, 0.01);
 }
 
+TEST(Templates, WithNoMonsterChosenNoTemplateNamingOneIsOffered) {
+    ReferenceData data;
+    data.DescTemplates = {"The marks of the <monster> score the walls.", "A bare room.",
+                          "Bones of a <monster>.", "A damp room."};
+    const std::vector<std::string> monsters = {"Ogre"};
+    const std::vector<std::string> none;
+
+    // The draw falls among the two plain templates: 0.1 of two is the first, 0.6 the second.
+    ScriptedRandomSource plain({0.1f, 0.6f});
+    EXPECT_EQ(RandomRoomDescription(plain, data, none), "A bare room.");
+    EXPECT_EQ(RandomRoomDescription(plain, data, none), "A damp room.");
+    SeededRandomSource random(3);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(RandomRoomDescription(random, data, none).find("<"), std::string::npos);
+        EXPECT_EQ(RandomRoomDescription(random, data, none).find("of a ."), std::string::npos);
+    }
+
+    // With a monster chosen every template is offered, drawn as before: 0.1 of
+    // four is the first, 0.6 the third.
+    ScriptedRandomSource chosen({0.1f, 0.0f, 0.6f, 0.0f});
+    EXPECT_EQ(RandomRoomDescription(chosen, data, monsters), "The marks of the Ogre score the walls.");
+    EXPECT_EQ(RandomRoomDescription(chosen, data, monsters), "Bones of a Ogre.");
+
+    // Should every template name a monster, one is drawn all the same.
+    data.DescTemplates = {"Bones of a <monster>."};
+    ScriptedRandomSource only({0.0f, 0.5f});
+    EXPECT_EQ(RandomRoomDescription(only, data, none), "Bones of a .");
+}
+
 TEST(Templates, BrokenTemplatesAndSelfNamingListsEndWithAnErrorNamingTheTemplate) {
     ReferenceData data;
     test::AddWordList(data, "Loop", {"again <Loop>"});
@@ -79,14 +108,14 @@ TEST(Features, ChanceDecidesEachFeatureLine) {
     fixture.Data.FeatureValueLists.Add({"drip"}, "Sound");
     SeededRandomSource random(2);
     for (int i = 0; i < 20; ++i) {
-        const auto lines = fixture.Run(random, [](RoomContext& room) { WriteDescriptionAndFeatures(room); });
+        const auto lines = fixture.Run(random, [](RoomContext& room, RoomEntry& entry) { WriteDescriptionAndFeatures(room, entry); });
         EXPECT_EQ(lines, (std::vector<std::string>{"{\\fs20      Bare stone. \\par }", "{\\fs20      A reek lingers. \\par }"}));
     }
 }
 
 std::string ItemsLine(test::RoomFixture& fixture, const RoomType& type, std::vector<float> draws) {
     ScriptedRandomSource random(std::move(draws));
-    const auto lines = fixture.Run(random, [&](RoomContext& room) { WriteRoomItems(room, type); });
+    const auto lines = fixture.Run(random, [&](RoomContext& room, RoomEntry& entry) { WriteRoomItems(room, type, entry); });
     EXPECT_EQ(lines[0], "{\\b\\fs20    Contents: \\par }");
     EXPECT_EQ(random.Remaining(), 0u);
     return lines[1];
@@ -117,7 +146,7 @@ TEST(RoomItems, EveryAvailableTextCanBeListedAndNoneRepeats) {
     SeededRandomSource random(4);
     std::map<std::size_t, int> sizes;
     for (int i = 0; i < 200; ++i) {
-        const auto lines = fixture.Run(random, [&](RoomContext& room) { WriteRoomItems(room, type); });
+        const auto lines = fixture.Run(random, [&](RoomContext& room, RoomEntry& entry) { WriteRoomItems(room, type, entry); });
         const std::string list = lines[1].substr(std::string("{\\fs16        Items in this room:  ").size());
         std::size_t count = 1;
         for (std::size_t at = list.find("; "); at != std::string::npos; at = list.find("; ", at + 2)) ++count;

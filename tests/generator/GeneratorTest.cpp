@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "base/RandomSource.h"
+#include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "generator/OptionReading.h"
 #include "layout/MapShapes.h"
@@ -13,6 +14,12 @@
 
 namespace mirvex {
 namespace {
+
+// The number of rooms of every level handed on.
+struct RoomCounts : DungeonListener {
+    void AddLevel(const Level& level) override { rooms.push_back(level.Rooms.size()); }
+    std::vector<std::size_t> rooms;
+};
 
 class GeneratorTest : public ::testing::Test {
 protected:
@@ -155,7 +162,12 @@ TEST_F(GeneratorTest, EveryLevelDrawsItsMapAndThePlayersGridItsEmptyCopy) {
         options.Levels = "2";
         options.MaxRooms = c.maxRooms;
         Generator generator(random, test::Starter().Data, test::Starter().Queries);
-        generator.Generate(options, dir.File("maps.rtf"));
+        DocumentWriter document(dir.File("maps.rtf"));
+        RoomCounts counts;
+        DungeonListeners listeners;
+        listeners.Add(document);
+        listeners.Add(counts);
+        generator.Generate(options, listeners);
         const std::vector<std::string> lines =
             test::SplitLines(test::ReadFile(dir.File("maps.rtf")));
         const auto fragment = [&](std::size_t from, std::size_t to) {
@@ -204,11 +216,8 @@ TEST_F(GeneratorTest, EveryLevelDrawsItsMapAndThePlayersGridItsEmptyCopy) {
             ASSERT_LE(numbers.size(), static_cast<std::size_t>(RoomLimit(options)));
             for (std::size_t n = 0; n < numbers.size(); ++n)
                 EXPECT_EQ(numbers[n], " " + std::to_string(n + 1));
-            if (level == 2) {
-                ASSERT_NE(generator.Layout(), nullptr);
-                EXPECT_EQ(static_cast<std::size_t>(generator.Layout()->RoomCount()),
-                          numbers.size());
-            }
+            ASSERT_EQ(counts.rooms.size(), 2u);
+            EXPECT_EQ(counts.rooms[static_cast<std::size_t>(level - 1)], numbers.size());
         }
     }
 }
@@ -219,14 +228,86 @@ TEST_F(GeneratorTest, TheLargestRoomLimitFinishesEveryLevel) {
     options.MaxRooms = "250";
     options.AdventurersGrid = false;
     Generator generator(random, test::Starter().Data, test::Starter().Queries);
-    generator.Generate(options, dir.File("crowded.rtf"));
+    DocumentWriter document(dir.File("crowded.rtf"));
+    RoomCounts counts;
+    DungeonListeners listeners;
+    listeners.Add(document);
+    listeners.Add(counts);
+    generator.Generate(options, listeners);
     const std::string rtf = test::ReadFile(dir.File("crowded.rtf"));
     EXPECT_TRUE(test::BracesBalanced(rtf));
-    const LevelLayout* layout = generator.Layout();
-    ASSERT_NE(layout, nullptr);
-    EXPECT_GE(layout->RoomCount(), 5);
-    EXPECT_LE(layout->RoomCount(), 249);
+    ASSERT_EQ(counts.rooms.size(), 4u);
+    for (const std::size_t rooms : counts.rooms) {
+        EXPECT_GE(rooms, 5u);
+        EXPECT_LE(rooms, 249u);
+    }
     EXPECT_GE(test::LineShapeCount(rtf), 4u * 182u) << "a grid on every level";
+}
+
+}  // namespace
+}  // namespace mirvex
+
+namespace mirvex {
+namespace {
+
+// Keeps a copy of every level handed on.
+struct LevelCopies : DungeonListener {
+    void AddLevel(const Level& level) override { levels.push_back(level); }
+    std::vector<Level> levels;
+};
+
+// The drawing the level model records, replayed through the document's shape
+// calls, is the map of the document line for line (and the document's bytes are
+// pinned by the checksum test, so the model holds the map as it always was).
+TEST(LevelModel, TheRecordedDrawingReplaysAsTheDocumentsMap) {
+    for (const char* maxRooms : {"30", "60", "250"}) {
+        for (const std::uint64_t seed : {3u, 19u}) {
+            test::TempDir dir;
+            GenerationOptions options;
+            options.Levels = "2";
+            options.MaxRooms = maxRooms;
+            options.Seed = seed;
+            SeededRandomSource random(0);
+            Generator generator(random, test::Starter().Data, test::Starter().Queries);
+            DocumentWriter document(dir.File("d.rtf"));
+            LevelCopies copies;
+            DungeonListeners listeners;
+            listeners.Add(document);
+            listeners.Add(copies);
+            generator.Generate(options, listeners);
+            const std::vector<std::string> lines = test::SplitLines(test::ReadFile(dir.File("d.rtf")));
+
+            ASSERT_EQ(copies.levels.size(), 2u);
+            std::size_t at = 0;
+            for (const Level& level : copies.levels) {
+                const std::string heading = "{\\b\\fs24 Level " + std::to_string(level.Number) + " \\par }";
+                at = static_cast<std::size_t>(std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(), heading) -
+                                              lines.begin());
+                const auto traps = std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(),
+                                             "{\\b\\fs24 Traps \\par }");
+                ASSERT_NE(traps, lines.end());
+                // The map lies between the heading's empty paragraph and the "Traps" heading.
+                const std::vector<std::string> map(lines.begin() + static_cast<std::ptrdiff_t>(at) + 2, traps);
+
+                cRTFFile replay;
+                replay.InitClass(dir.File("replay.rtf"));
+                replay.SetDrawScale(MapGeometry::DrawScale);
+                for (const MapShape& shape : level.Drawing.Shapes()) {
+                    if (shape.Kind == MapShapeKind::Line) {
+                        replay.DrawLine(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Color);
+                    } else {
+                        replay.DrawRec(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Text,
+                                       shape.FontSize, shape.Blank);
+                    }
+                }
+                replay.CloseFile();
+                const std::vector<std::string> replayed = test::SplitLines(test::ReadFile(dir.File("replay.rtf")));
+                const std::vector<std::string> shapes(replayed.begin() + 6, replayed.end() - 1);
+                EXPECT_EQ(shapes, map) << maxRooms << " rooms, seed " << seed << ", level " << level.Number;
+                at = static_cast<std::size_t>(traps - lines.begin());
+            }
+        }
+    }
 }
 
 }  // namespace

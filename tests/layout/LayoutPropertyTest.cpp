@@ -109,14 +109,11 @@ class LayoutProperties : public ::testing::TestWithParam<Config> {};
 
 TEST_P(LayoutProperties, EveryLevelEndsAndKeepsTheInvariants) {
     const Config config = GetParam();
-    test::TempDir dir;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         SeededRandomSource random(seed);
         test::RecordingTraps traps;
-        cRTFFile doc;
-        doc.InitClass(dir.File("levels.rtf"));
-        doc.SetDrawScale(28);
-        LevelLayout layout(doc, random, traps, config.geometry);
+        MapDrawing drawing;
+        LevelLayout layout(drawing, random, traps, config.geometry);
         for (std::int32_t level = 1; level <= config.levels; ++level) {
             traps.offers.clear();
             layout.ResetGrid();
@@ -128,7 +125,6 @@ TEST_P(LayoutProperties, EveryLevelEndsAndKeepsTheInvariants) {
                 return;
             }
         }
-        doc.CloseFile();
     }
 }
 

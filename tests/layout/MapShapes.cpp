@@ -1,5 +1,7 @@
 #include "layout/MapShapes.h"
 
+#include "generator/DocumentWriter.h"
+
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -134,10 +136,7 @@ std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale) {
 void RecordingTraps::PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t height,
                                std::int32_t width, std::string_view where) {
     offers.push_back(Offer(row, column, height, width, std::string(where)));
-    if (mDoc == nullptr) return;
-    std::ostringstream marker;
-    marker << kOfferMarker << row << ' ' << column << ' ' << height << ' ' << width << ' ' << where;
-    mDoc->InsertText(marker.str(), &mAttributes);
+    shapesBefore.push_back(mDrawing == nullptr ? 0 : mDrawing->Shapes().size());
 }
 
 float DrawFor(std::int32_t whole, std::int32_t factor, std::int32_t addend) {
@@ -151,14 +150,32 @@ float DrawFor(std::int32_t whole, std::int32_t factor, std::int32_t addend) {
 }
 
 LayoutHarness::LayoutHarness(const MapGeometry& geometry, std::vector<float> draws)
-    : mRandom(std::move(draws)), mTraps(&mDoc) {
-    mDoc.InitClass(mDir.File("map.rtf"));
-    mDoc.SetDrawScale(1);
-    mState = std::make_unique<LevelState>(mDoc, mRandom, mTraps, geometry);
+    : mRandom(std::move(draws)), mTraps(&mDrawing) {
+    mState = std::make_unique<LevelState>(mDrawing, mRandom, mTraps, geometry);
 }
 
 std::vector<MapItem> LayoutHarness::Finish() {
-    mDoc.CloseFile();
+    cRTFFile doc;
+    doc.InitClass(mDir.File("map.rtf"));
+    doc.SetDrawScale(1);
+    cTextAttributes attributes;
+    const std::vector<MapShape>& shapes = mDrawing.Shapes();
+    std::size_t offer = 0;
+    const auto writeOffersBefore = [&](std::size_t shape) {
+        for (; offer < mTraps.offers.size() && mTraps.shapesBefore[offer] <= shape; ++offer) {
+            const MapItem& item = mTraps.offers[offer];
+            std::ostringstream marker;
+            marker << kOfferMarker << item.a << ' ' << item.b << ' ' << item.c << ' ' << item.d << ' '
+                   << item.text;
+            doc.InsertText(marker.str(), &attributes);
+        }
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        writeOffersBefore(shape);
+        WriteShape(doc, shapes[shape]);
+    }
+    writeOffersBefore(shapes.size());
+    doc.CloseFile();
     return ReadMap(ReadFile(mDir.File("map.rtf")), 1);
 }
 

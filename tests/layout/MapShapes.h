@@ -12,6 +12,7 @@
 #include "appendices/TrapPlacement.h"
 #include "base/RandomSource.h"
 #include "layout/LevelState.h"
+#include "model/MapDrawing.h"
 #include "rtf/cRTFFile.h"
 #include "rtf/cTextAttributes.h"
 #include "support/TestFiles.h"
@@ -45,25 +46,26 @@ MapItem Offer(std::int32_t row, std::int32_t column, std::int32_t height, std::i
 // The shapes of a document (and the offers a RecordingTraps wrote into it).
 std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale);
 
-// Trap placement that places nothing but notes every offer, in the document
-// (as a marker paragraph ReadMap turns into an Offer item) and in a list.
+// Trap placement that places nothing but notes every offer, with the number of
+// shapes drawn before it when it watches a drawing.
 class RecordingTraps : public TrapPlacement {
   public:
-    explicit RecordingTraps(cRTFFile* doc = nullptr) : mDoc(doc) {}
+    explicit RecordingTraps(const MapDrawing* drawing = nullptr) : mDrawing(drawing) {}
     void PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
                    std::string_view where) override;
     std::vector<MapItem> offers;
+    std::vector<std::size_t> shapesBefore;  // per offer
 
   private:
-    cRTFFile* mDoc;
-    cTextAttributes mAttributes;
+    const MapDrawing* mDrawing;
 };
 
 // A draw r that gives Int(r * factor + addend) == whole in single precision.
 float DrawFor(std::int32_t whole, std::int32_t factor, std::int32_t addend = 0);
 
-// One level's layout state over a real document in a temporary folder, drawn
-// at scale 1, with scripted draws and recorded trap offers.
+// One level's layout state with scripted draws and recorded trap offers. Its
+// drawing is written into a real document at scale 1 (each offer as a marker
+// paragraph between the shapes) and read back.
 class LayoutHarness {
   public:
     LayoutHarness(const MapGeometry& geometry, std::vector<float> draws);
@@ -82,7 +84,7 @@ class LayoutHarness {
   private:
     TempDir mDir;
     ScriptedRandomSource mRandom;
-    cRTFFile mDoc;
+    MapDrawing mDrawing;
     RecordingTraps mTraps;
     std::unique_ptr<LevelState> mState;
 };

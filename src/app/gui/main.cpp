@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     // without a display; Qt's own options (-platform, -style, ...) pass by here
     // and are taken out of argv by QApplication.
     CLI::App options{"Mirvex: the dungeon generator's wizard."};
-    options.set_version_flag("--version", "2.2");
+    options.set_version_flag("--version", MIRVEX_VERSION);
     options.allow_extras();
     bool noSplash = false;
     options.add_flag("--no-splash", noSplash, "Start without the splash window");
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvex"));
-    QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    QApplication::setApplicationVersion(QStringLiteral(MIRVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvex"));
     QApplication::setWindowIcon(mirvex::WindowIcon());
     // What neither we nor Qt took is a mistake.

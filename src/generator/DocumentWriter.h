@@ -1,0 +1,52 @@
+// The RTF document as a listener of the run: the title block, then for every
+// level handed to it the level's heading, its map, its trap list, the players'
+// empty grid, its room key and its contributed descriptions, then the two
+// appendices. The document is opened at BeginDungeon and moved into place at
+// Commit; a run that ends before leaves neither a half document nor a changed
+// earlier one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/DungeonListener.h"
+#include "model/MapDrawing.h"
+#include "rtf/cRTFFile.h"
+#include "rtf/cTextAttributes.h"
+
+namespace mirvex {
+
+class DocumentWriter : public DungeonListener {
+  public:
+    // levelsWritten, when given, is called once the last level is written,
+    // before the appendices: a window ends its busy pointer there.
+    explicit DocumentWriter(std::string outputPath, std::function<void()> levelsWritten = {});
+
+    void BeginDungeon(const DungeonHeader& header) override;
+    void AddLevel(const Level& level) override;
+    void EndLevels() override;
+    void EndDungeon(const Appendices& appendices) override;
+    void Commit() override;
+
+    // Bytes of the document so far; after Commit, of the whole document.
+    std::uint64_t BytesWritten() const { return mDoc.BytesWritten(); }
+
+  private:
+    void WriteTitleBlock(const DungeonAnswers& answers);
+    // Sets the shared attributes; a value not named is false.
+    cTextAttributes& Attr(std::int32_t points, bool center, bool bold);
+
+    std::string mOutputPath;
+    std::function<void()> mLevelsWritten;
+    cRTFFile mDoc;
+    cTextAttributes mAttr;
+    MapDrawing mPlayersGrid;  // the empty grid of the run's geometry
+};
+
+// Draws one shape, or every shape of a drawing in order, into the document at
+// the document's draw scale: what the document's map is made of.
+void WriteShape(cRTFFile& doc, const MapShape& shape);
+void WriteDrawing(cRTFFile& doc, const MapDrawing& drawing);
+
+}  // namespace mirvex
