@@ -6,7 +6,8 @@
 // started, which the child inherits until it loads mirvex-cli; /usr/bin/time is
 // a small process, so its child starts small.) Ten levels at the largest room
 // limit is the target case; a hundred levels shows that the peak does not grow
-// with the document, which is streamed to the file as it is written.
+// with the document, which is streamed to the file as it is written. With
+// json = 1 the run writes its JSON export as well, also streamed level by level.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -56,7 +57,7 @@ double PeakOfRun(benchmark::State& state, const std::vector<std::string>& comman
 
 void BM_CliPeakMemory(benchmark::State& state) {
     const std::string path = BenchPath(Storage::Memory, "cli.rtf");
-    const std::vector<std::string> arguments = {MIRVEX_CLI_PATH,
+    std::vector<std::string> arguments = {MIRVEX_CLI_PATH,
                                                 "-o",
                                                 path,
                                                 "--database",
@@ -72,15 +73,19 @@ void BM_CliPeakMemory(benchmark::State& state) {
                                                 "10",
                                                 "--seed",
                                                 "1"};
+    const std::string json = BenchPath(Storage::Memory, "cli.json");
+    if (state.range(2) != 0) arguments.insert(arguments.end(), {"--json", json});
     double peak = 0;
     for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
     state.counters["peak_MB"] = peak / 1e6;
     std::filesystem::remove(path);
+    std::filesystem::remove(json);
 }
 BENCHMARK(BM_CliPeakMemory)
-    ->ArgNames({"levels", "max_rooms"})
-    ->Args({10, 250})
-    ->Args({100, 250})
+    ->ArgNames({"levels", "max_rooms", "json"})
+    ->Args({10, 250, 0})
+    ->Args({100, 250, 0})
+    ->Args({100, 250, 1})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 

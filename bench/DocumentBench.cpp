@@ -8,6 +8,10 @@
 // document divided by the time of its floor, both measured in the same run.
 // BM_Floor reports the floor on its own. Arguments: max_rooms, and disk = 1 to
 // write to the temporary folder instead of RAM (see BenchSupport.h).
+//
+// BM_DocumentWithJson makes the same documents alone and together with their
+// JSON export, alternately in one run, and reports json_ratio: the time of
+// document and JSON divided by the time of the document alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +23,8 @@
 
 #include "BenchSupport.h"
 #include "base/RandomSource.h"
+#include "export/JsonExport.h"
+#include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 
 namespace mirvex::bench {
@@ -95,6 +101,44 @@ BENCHMARK(BM_Document)
     ->Args({60, 0})
     ->Args({30, 1})
     ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DocumentWithJson(benchmark::State& state) {
+    ShippedData& shipped = Shipped();
+    const GenerationOptions options =
+        WholeDocument(10, static_cast<int>(state.range(0)), shipped.Monsters);
+    SeededRandomSource random(1);
+    Generator generator(random, shipped.Data, shipped.Queries);
+    const std::string path = BenchPath(Storage::Memory, "document.rtf");
+    const std::string jsonPath = BenchPath(Storage::Memory, "document.json");
+    double alone = 0;
+    double both = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        generator.Generate(options, path);
+        const Clock::time_point middle = Clock::now();
+        DocumentWriter document(path);
+        JsonExport json(jsonPath);
+        DungeonListeners listeners;
+        listeners.Add(document);
+        listeners.Add(json);
+        generator.Generate(options, listeners);
+        const Clock::time_point end = Clock::now();
+        alone += std::chrono::duration<double>(middle - start).count();
+        both += std::chrono::duration<double>(end - middle).count();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["document_ms"] = alone / iterations * 1e3;
+    state.counters["with_json_ms"] = both / iterations * 1e3;
+    state.counters["json_ratio"] = both / alone;
+    state.counters["json_bytes"] = static_cast<double>(std::filesystem::file_size(jsonPath));
+    std::filesystem::remove(path);
+    std::filesystem::remove(jsonPath);
+}
+BENCHMARK(BM_DocumentWithJson)
+    ->ArgNames({"max_rooms"})
+    ->Arg(30)
+    ->Arg(60)
     ->Unit(benchmark::kMillisecond);
 
 void BM_Floor(benchmark::State& state) {

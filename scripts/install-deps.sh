@@ -17,13 +17,15 @@ set -euo pipefail
 build_and_run=(
     cmake g++ make pkg-config
     libsqlite3-dev sqlite3 libcli11-dev
+    # the JSON export: RapidJSON's streaming writer (headers only)
+    rapidjson-dev
     # the desktop wizard: Qt 6 Widgets and its X11 platform plugin, and the face
     # its layout is measured in (and the maps' room numbers and trap letters)
     qt6-base-dev qt6-qpa-plugins fonts-liberation2
     # the map pictures and scenes: Cairo draws them, libpng writes large ones
     # strip by strip, GLib encodes base64 and transliterates file names,
-    # RapidJSON writes the scenes
-    libcairo2-dev libpng-dev libglib2.0-dev rapidjson-dev
+    # RapidJSON (above) writes the scenes
+    libcairo2-dev libpng-dev libglib2.0-dev
     # mirvex-cli's manual page, made from its --help at build time
     help2man
     # the Debian package (scripts/package.sh): cpack finds the programs'
@@ -40,11 +42,14 @@ test_only=(
     time
     # the window tests and screenshots run under a virtual X server
     xvfb xauth
+    # drives the wizard on the virtual X server as a person would
+    xdotool
     # real readers for the documents we write: LibreOffice (to ODT and PDF),
     # poppler's pdfinfo and pdftotext for the PDF, pandoc's RTF reader
     libreoffice-writer-nogui unzip poppler-utils pandoc
-    # outside judges of the map files: Python's XML reader and a JSON Schema
-    # validator, rsvg-convert for the SVG, pngcheck for the PNG
+    # outside judges of what we write: Python's XML reader, Debian's python3
+    # JSON Schema validator (the JSON and the VTT scenes), rsvg-convert for the
+    # SVG maps, pngcheck for the PNG
     python3 python3-jsonschema librsvg2-bin pngcheck
     # the fuzz targets: clang with libFuzzer and the sanitizer run-times
     clang-14 libclang-rt-14-dev

@@ -104,27 +104,23 @@ void WriteHoard(RoomContext& room, HoardState& state, RoomEntry& entry) {
 
         const double count =
             RoundHalfEven(drawn->NumHigh * static_cast<double>(room.Random.Next()) + level * drawn->NumLow);
-        if (drawn->Coins) {
-            HoardItem& coins = hoard.Items.emplace_back();
-            coins.Description = drawn->Description;
-            coins.Coins = true;
-            coins.Count = count;
-            continue;
-        }
+        HoardEntryLine& line = hoard.Entries.emplace_back();
+        line.Description = drawn->Description;
+        line.Coins = drawn->Coins;
+        line.Count = count;
+        if (drawn->Coins) continue;
         for (double n = 0; n < count; ++n) {
-            HoardItem& item = hoard.Items.emplace_back();
-            item.Description = drawn->Description;
-            item.Count = 1;
-            item.Magical = drawn->Magical == "Y";
-            if (drawn->Magical == "M") item.Magical = room.Random.Next() * 100.0f < 15.0f;
-            if (item.Magical) {
+            HoardPiece& piece = line.Pieces.emplace_back();
+            piece.Magical = drawn->Magical == "Y";
+            if (drawn->Magical == "M") piece.Magical = room.Random.Next() * 100.0f < 15.0f;
+            if (piece.Magical) {
                 const float b1 = room.Random.Next();
                 const float b2 = room.Random.Next();
-                item.Bonus = RoundHalfEven((b2 * 3.0f + 1.0f) * (b1 * 2.0f - 1.0f));
+                piece.Bonus = RoundHalfEven((b2 * 3.0f + 1.0f) * (b1 * 2.0f - 1.0f));
             }
             if (drawn->ValueLow > 0 || drawn->ValueHigh > 0) {
-                item.Value = RoundHalfEven(level * (drawn->ValueHigh * static_cast<double>(room.Random.Next())));
-                if (item.Value < drawn->ValueLow) item.Value = drawn->ValueLow;
+                piece.Value = RoundHalfEven(level * (drawn->ValueHigh * static_cast<double>(room.Random.Next())));
+                if (piece.Value < drawn->ValueLow) piece.Value = drawn->ValueLow;
             }
         }
     }

@@ -38,16 +38,22 @@ std::string ItemsLine(const std::vector<std::string>& items) {
 // line, each after seven spaces.
 std::string HoardLine(const Hoard& hoard) {
     std::string text;
-    for (const HoardItem& item : hoard.Items) {
+    const auto next = [&] {
         if (!text.empty()) text += ",";
         text += "       ";
-        if (item.Coins) {
-            text += FormatNumber(item.Count) + " " + item.Description;
+    };
+    for (const HoardEntryLine& entry : hoard.Entries) {
+        if (entry.Coins) {
+            next();
+            text += FormatNumber(entry.Count) + " " + entry.Description;
             continue;
         }
-        text += item.Description;
-        if (item.Magical) text += "(" + std::string(item.Bonus > 0 ? "+" : "") + FormatNumber(item.Bonus) + ")";
-        if (item.Value > 0) text += " (" + FormatNumber(item.Value) + " gp)";
+        for (const HoardPiece& piece : entry.Pieces) {
+            next();
+            text += entry.Description;
+            if (piece.Magical) text += "(" + std::string(piece.Bonus > 0 ? "+" : "") + FormatNumber(piece.Bonus) + ")";
+            if (piece.Value > 0) text += " (" + FormatNumber(piece.Value) + " gp)";
+        }
     }
     return text;
 }
@@ -106,7 +112,7 @@ void WriteHoardLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entr
         doc.InsertText("   Treasure:", &attr);
         attr.Set(8, false, false);
         // A hoard whose every entry counted to nothing writes no list paragraph.
-        if (!entry.Treasure->Items.empty()) doc.InsertText(EscapeRtf(HoardLine(*entry.Treasure)), &attr);
+        if (!entry.Treasure->Empty()) doc.InsertText(EscapeRtf(HoardLine(*entry.Treasure)), &attr);
         if (entry.Treasure->Container != "None") {
             doc.InsertText("       The treasure is contained in " + EscapeRtf(entry.Treasure->Container), &attr);
         }

@@ -26,18 +26,32 @@ struct EncounterRow {
     std::int32_t HitPoints = 0;
 };
 
-struct HoardItem {
-    std::string Description;
-    bool Coins = false;
-    double Count = 0;  // coins: how many; every other item stands for one piece
+// One piece of a hoard entry that is not coins. Deep levels hold hoards of
+// tens of thousands of pieces, so a piece is kept small.
+struct HoardPiece {
     bool Magical = false;
-    double Bonus = 0;  // magical items: written "(+1)", "(-2)", "(0)"
+    double Bonus = 0;  // magical pieces: written "(+1)", "(-2)", "(0)"
     double Value = 0;  // gold pieces; 0 for no value written
 };
 
+// One entry drawn for a hoard: an amount of coins, or some pieces of one kind.
+struct HoardEntryLine {
+    std::string Description;
+    bool Coins = false;
+    double Count = 0;  // coins: how many
+    std::vector<HoardPiece> Pieces;  // the pieces, one each, when not coins
+};
+
 struct Hoard {
-    std::vector<HoardItem> Items;  // may be empty: every entry counted to nothing
-    std::string Container;         // "None" when nothing holds it
+    std::vector<HoardEntryLine> Entries;  // may list nothing: every entry counted to nothing
+    std::string Container;                // "None" when nothing holds it
+
+    bool Empty() const {
+        for (const HoardEntryLine& entry : Entries) {
+            if (entry.Coins || !entry.Pieces.empty()) return false;
+        }
+        return true;
+    }
 };
 
 struct RoomEntry {

@@ -312,3 +312,69 @@ TEST(LevelModel, TheRecordedDrawingReplaysAsTheDocumentsMap) {
 
 }  // namespace
 }  // namespace mirvex
+
+namespace mirvex {
+namespace {
+
+// What the level model says of its rooms, cells, stairs, doors and traps is
+// what its drawing shows: the picture and scene writers read both.
+TEST(LevelModel, RoomsCellsDoorsAndTrapsAgreeWithTheDrawing) {
+    for (const char* maxRooms : {"30", "60", "250"}) {
+        GenerationOptions options;
+        options.Levels = "3";
+        options.MaxRooms = maxRooms;
+        options.Seed = 11;
+        SeededRandomSource random(0);
+        Generator generator(random, test::Starter().Data, test::Starter().Queries);
+        LevelCopies copies;
+        generator.Generate(options, copies);
+        for (const Level& level : copies.levels) {
+            SCOPED_TRACE(std::string(maxRooms) + " rooms, level " + std::to_string(level.Number));
+            const MapGeometry& g = level.Geometry;
+            const std::vector<MapShape>& shapes = level.Drawing.Shapes();
+            const auto drawn = [&](MapPart part, MapPoint from, MapPoint to) {
+                return std::any_of(shapes.begin(), shapes.end(), [&](const MapShape& shape) {
+                    return shape.Part == part && shape.From == from && shape.To == to;
+                });
+            };
+            for (const LevelRoom& room : level.Rooms) {
+                EXPECT_TRUE(drawn(MapPart::Room, g.Corner(room.Row, room.Column),
+                                  g.Corner(room.Row + room.Height, room.Column + room.Width)))
+                    << "room " << room.Number;
+                for (std::int32_t r = room.Row; r < room.Row + room.Height; ++r) {
+                    for (std::int32_t c = room.Column; c < room.Column + room.Width; ++c) {
+                        ASSERT_EQ(level.Cells(r, c).Room, room.Number);
+                        ASSERT_NE(level.Cells(r, c).Kind, CellKind::Nothing);
+                    }
+                }
+            }
+            for (std::int32_t k = 0; k < level.Stairs.Length; ++k) {
+                EXPECT_EQ(level.Cells(level.Stairs.Row, level.Stairs.Column + k).Kind, CellKind::Stairs);
+            }
+            for (const LevelDoor& door : level.Doors) {
+                const bool west = door.Side == DoorSide::West;
+                const MapPoint from = g.Corner(door.Row, door.Column);
+                const MapPoint to = g.Corner(west ? door.Row + 1 : door.Row, west ? door.Column : door.Column + 1);
+                const MapPart part = door.Kind == DoorKind::Door      ? MapPart::DoorLine
+                                     : door.Kind == DoorKind::Opening ? MapPart::Opening
+                                                                      : MapPart::WallPiece;
+                EXPECT_TRUE(drawn(part, from, to)) << door.Row << "," << door.Column;
+            }
+            std::size_t letters = 0;
+            for (const MapShape& shape : shapes) {
+                if (shape.Part != MapPart::TrapLetter) continue;
+                ASSERT_LT(letters, level.Traps.size());
+                const LevelTrap& trap = level.Traps[letters++];
+                EXPECT_EQ(shape.Text, std::string(1, trap.Label));
+                // The box is four cells square around the middle of the trap's cell.
+                const MapPoint middle{(shape.From.X + shape.To.X) / 2, (shape.From.Y + shape.To.Y) / 2};
+                const MapPoint corner = g.Corner(trap.Row, trap.Column);
+                EXPECT_EQ(middle, (MapPoint{corner.X + g.CellSize / 2, corner.Y + g.CellSize / 2}));
+            }
+            EXPECT_EQ(letters, level.Traps.size());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirvex

@@ -1,5 +1,7 @@
 #include "support/Readers.h"
 
+#include <rapidjson/document.h>
+
 #include <cstdint>
 #include <regex>
 
@@ -11,6 +13,46 @@ namespace mirvex::test {
 
 namespace {
 
+// The text of any part of pandoc's document tree: its words, a space for each
+// space or soft break, "\n" for a line break.
+void AppendText(const rapidjson::Value& node, std::string& text) {
+    if (node.IsArray()) {
+        for (const auto& item : node.GetArray()) AppendText(item, text);
+        return;
+    }
+    if (!node.IsObject() || !node.HasMember("t")) return;
+    const std::string type = node["t"].GetString();
+    if (type == "Str") {
+        text += node["c"].GetString();
+    } else if (type == "Space" || type == "SoftBreak") {
+        text += ' ';
+    } else if (type == "LineBreak") {
+        text += '\n';
+    } else if (node.HasMember("c")) {
+        // A paragraph inside a cell starts a line of its own.
+        if ((type == "Para" || type == "Plain") && !text.empty()) text += '\n';
+        AppendText(node["c"], text);
+    }
+}
+
+std::string Trimmed(std::string text) {
+    const std::size_t first = text.find_first_not_of(" \n");
+    if (first == std::string::npos) return "";
+    const std::size_t last = text.find_last_not_of(" \n");
+    return text.substr(first, last - first + 1);
+}
+
+// A table row: [attributes, cells], a cell: [attributes, alignment, rows
+// spanned, columns spanned, blocks].
+std::vector<std::string> RowTexts(const rapidjson::Value& row) {
+    std::vector<std::string> cells;
+    for (const auto& cell : row[1].GetArray()) {
+        std::string text;
+        AppendText(cell[4], text);
+        cells.push_back(Trimmed(text));
+    }
+    return cells;
+}
 
 }  // namespace
 
@@ -66,6 +108,37 @@ std::string PandocPlainText(const std::string& rtfPath) {
     const CommandResult result =
         RunCommand("(pandoc -f rtf -t plain --wrap=none " + Quote(rtfPath) + " 2>/dev/null)");
     return result.exitCode == 0 ? result.output : "";
+}
+
+}  // namespace mirvex::test
+
+namespace mirvex::test {
+
+std::vector<PandocBlock> PandocBlocks(const std::string& rtfPath) {
+    const CommandResult result = RunCommand("(pandoc -f rtf -t json " + Quote(rtfPath) + " 2>/dev/null)");
+    rapidjson::Document document;
+    if (result.exitCode != 0 || document.Parse(result.output.c_str()).HasParseError()) return {};
+    std::vector<PandocBlock> blocks;
+    for (const auto& block : document["blocks"].GetArray()) {
+        PandocBlock read;
+        if (std::string(block["t"].GetString()) == "Table") {
+            // [attributes, caption, columns, head, bodies, foot]; the head is
+            // [attributes, rows], a body [attributes, row head columns, head rows, rows].
+            const auto& table = block["c"];
+            read.table = true;
+            for (const auto& row : table[3][1].GetArray()) read.rows.push_back(RowTexts(row));
+            for (const auto& body : table[4].GetArray()) {
+                for (const auto& row : body[2].GetArray()) read.rows.push_back(RowTexts(row));
+                for (const auto& row : body[3].GetArray()) read.rows.push_back(RowTexts(row));
+            }
+        } else {
+            std::string text;
+            AppendText(block, text);
+            read.text = Trimmed(text);
+        }
+        blocks.push_back(std::move(read));
+    }
+    return blocks;
 }
 
 }  // namespace mirvex::test

@@ -22,4 +22,16 @@ std::vector<std::string> PdfPageTexts(const std::string& pdfPath);
 // line (no wrapping); empty when pandoc fails.
 std::string PandocPlainText(const std::string& rtfPath);
 
+// A top-level block of the document as pandoc's RTF reader sees it: a
+// paragraph's text (trimmed; a line break is "\n"), or a table's rows of cell
+// texts.
+struct PandocBlock {
+    bool table = false;
+    std::string text;
+    std::vector<std::vector<std::string>> rows;
+};
+// The blocks in document order, read from pandoc's JSON rendering; empty when
+// pandoc fails.
+std::vector<PandocBlock> PandocBlocks(const std::string& rtfPath);
+
 }  // namespace mirvex::test

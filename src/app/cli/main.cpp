@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "base/Error.h"
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
+#include "export/JsonExport.h"
 #include "export/MapExport.h"
 #include "export/PrintedMapPictures.h"
 #include "generator/DocumentWriter.h"
@@ -56,6 +58,14 @@ void RequireListed(const std::vector<std::string>& values, const std::string& va
 // The level boxes keep the decimal rendering of their text's leading number.
 std::string LevelText(const std::string& text) {
     return mirvex::FormatNumber(mirvex::ReadLeadingNumber(text));
+}
+
+// Whether two output paths name the same file, written or not.
+bool SameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    const auto a = std::filesystem::weakly_canonical(first, error);
+    const auto b = std::filesystem::weakly_canonical(second, error);
+    return error ? first == second : a == b;
 }
 
 void PrintLines(const std::vector<std::string>& lines) {
@@ -104,6 +114,7 @@ int Run(int argc, char** argv) {
 
     mirvex::GenerationOptions options;
     std::string output;
+    std::string jsonOutput;
     std::string mapsFolder;
     std::string mapFormats = "svg,png,vtt";
     std::int32_t pixelsPerGrid = mirvex::kPixelsPerGridDefault;
@@ -123,7 +134,9 @@ int Run(int argc, char** argv) {
     std::string checkPath;
 
     app.add_option("-o,--output", output,
-                   "The RTF document to write (not needed with --maps or a --list option)");
+                   "The RTF document to write (not needed with --json, --maps or a --list option)");
+    app.add_option("--json", jsonOutput,
+                   "Write the dungeon as JSON to this file as well (or instead of the document)");
     auto* mapsOption = app.add_option(
         "--maps", mapsFolder,
         "Write each level's map into this folder (made if missing) as pictures and scenes");
@@ -189,7 +202,7 @@ int Run(int argc, char** argv) {
                        "and print every fault found, one a line; exit 1 when there is any")
             ->expected(0, 1);
     // The check reads the database only; it makes no document, list or profile.
-    for (const char* other : {"--output", "--maps", "--list-terrains", "--list-climates",
+    for (const char* other : {"--output", "--json", "--maps", "--list-terrains", "--list-climates",
                               "--list-monsters", "--profile"}) {
         checkOption->excludes(app.get_option(other));
     }
@@ -205,10 +218,15 @@ int Run(int argc, char** argv) {
         return CheckDatabase(checkPath.empty() ? DatabasePath(database) : checkPath);
     }
     const bool listing = listTerrains || listClimates || listMonsters;
-    const bool generating = !output.empty() || !mapsFolder.empty();
+    const bool generating = !output.empty() || !jsonOutput.empty() || !mapsFolder.empty();
     if (!generating && !listing && !saveProfile) {
-        std::cerr << "mirvex-cli: -o/--output or --maps is required: name the document or the map "
-                     "folder to write (see --help)\n";
+        std::cerr << "mirvex-cli: -o/--output, --json or --maps is required: name the document, "
+                     "the JSON file or the map folder to write (see --help)\n";
+        return 2;
+    }
+    if (!output.empty() && !jsonOutput.empty() && SameFile(output, jsonOutput)) {
+        std::cerr << "mirvex-cli: -o and --json both name \"" << jsonOutput
+                  << "\"; give each output a file of its own\n";
         return 2;
     }
     if (mapStyle == "picture" && output.empty()) {
@@ -259,7 +277,7 @@ int Run(int argc, char** argv) {
     // With no monster named anywhere a document or profile gets every candidate,
     // so a first run shows the dungeon peopled; --no-monsters keeps it empty.
     const bool everyByDefault =
-        monsters.empty() && !allMonsters && !noMonsters && (!output.empty() || saveProfile);
+        monsters.empty() && !allMonsters && !noMonsters && (generating || saveProfile);
     std::vector<std::string> candidates;
     if (listMonsters || allMonsters || everyByDefault) {
         candidates = mirvex::SelectMonsterCandidates(
@@ -304,19 +322,24 @@ int Run(int argc, char** argv) {
     if (!mapsFolder.empty())
         maps.emplace(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
 
-    const std::uint64_t usedSeed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
-    mirvex::SeededRandomSource random(usedSeed);
+    options.Seed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
+    mirvex::SeededRandomSource random(*options.Seed);
     mirvex::DatabaseQueries queries(referenceDatabase);
     mirvex::Generator generator(random, referenceData, queries);
     // Each output is a listener of the one run; none is written unless all are.
     mirvex::DungeonListeners listeners;
     std::vector<std::string> written;
     std::optional<mirvex::DocumentWriter> document;
+    std::optional<mirvex::JsonExport> json;
     const mirvex::PrintedMapPictures printedMaps;
     if (!output.empty()) {
         listeners.Add(document.emplace(output));
         if (mapStyle == "picture") document->DrawMapsAsPictures(printedMaps);
         written.push_back(output);
+    }
+    if (!jsonOutput.empty()) {
+        listeners.Add(json.emplace(jsonOutput));
+        written.push_back(jsonOutput);
     }
     if (maps) {
         maps->AddTo(listeners);
@@ -326,7 +349,7 @@ int Run(int argc, char** argv) {
     std::cerr << notice;
     std::cout << "Wrote ";
     for (std::size_t i = 0; i < written.size(); ++i) std::cout << (i == 0 ? "" : ", ") << written[i];
-    std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << usedSeed << "\n";
+    std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
     return 0;
 }
 
