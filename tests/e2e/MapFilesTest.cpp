@@ -93,17 +93,16 @@ struct Case {
     int seed;
 };
 
+// Each case's run is made once per test program, when a test first needs it.
 class MapFiles : public testing::TestWithParam<Case> {
   protected:
-    static void SetUpTestSuite() {
-        for (const Case c : {Case{30, 5}, Case{60, 8}})
-            runs[c.maxRooms] = MakeRun(c.maxRooms, c.seed, 20);
+    const MapRun& ThisRun() const {
+        static std::map<int, std::unique_ptr<MapRun>> runs;
+        std::unique_ptr<MapRun>& run = runs[GetParam().maxRooms];
+        if (!run) run = MakeRun(GetParam().maxRooms, GetParam().seed, 20);
+        return *run;
     }
-    static void TearDownTestSuite() { runs.clear(); }
-    const MapRun& ThisRun() const { return *runs.at(GetParam().maxRooms); }
-    static std::map<int, std::unique_ptr<MapRun>> runs;
 };
-std::map<int, std::unique_ptr<MapRun>> MapFiles::runs;
 
 TEST_P(MapFiles, EachFormatIsWrittenUnderTheDungeonsName) {
     EXPECT_EQ(FilesIn(ThisRun().dir.File("maps")),
