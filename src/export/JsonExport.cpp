@@ -429,7 +429,8 @@ std::string HitDiceLine(const MonsterBlock& monster) {
     if (monster.HDValue == -2.0) return "HD: Varies";
     if (monster.HDValue == -3.0) return "HD: Same as Level";
     std::string line = "HD(" + monster.HDSides.value_or("") + "): " + monster.HD.value_or("");
-    if (monster.HdPlusValue.has_value() && *monster.HdPlusValue != 0.0) line += "+" + monster.HdPlus.value_or("");
+    if (monster.HdPlusValue.has_value() && *monster.HdPlusValue != 0.0)
+        line += "+" + monster.HdPlus.value_or("");
     return line;
 }
 
@@ -532,7 +533,9 @@ void JsonExport::AddLevel(const Level& level) {
     mOutput->Flush(false);
 }
 
-void JsonExport::EndLevels() { mOutput->Writer().Writer().EndArray(); }
+void JsonExport::EndLevels() {
+    mOutput->Writer().Writer().EndArray();
+}
 
 void JsonExport::EndDungeon(const Appendices& appendices) {
     Json& json = mOutput->Writer();
@@ -540,11 +543,13 @@ void JsonExport::EndDungeon(const Appendices& appendices) {
     WriteAppendices(json, appendices);
     json.Writer().EndObject();
     if (!json.Writer().IsComplete()) {
-        throw MirvexError("The JSON of \"" + mOutputPath + "\" was left unfinished.", ErrorNumber::General,
-                          "JsonExport");
+        throw MirvexError("The JSON of \"" + mOutputPath + "\" was left unfinished.",
+                          ErrorNumber::General, "JsonExport");
     }
 }
 
-void JsonExport::Commit() { mOutput->Commit(); }
+void JsonExport::Commit() {
+    mOutput->Commit();
+}
 
 }  // namespace mirvex

@@ -7,7 +7,6 @@
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
-#include "export/MapListeners.h"
 
 namespace mirvex {
 
@@ -86,24 +85,10 @@ MapExport::MapExport(const MapExportOptions& options) {
         throw MirvexError("No map format was chosen.", ErrorNumber::BadInput);
     PrepareFolder(options.Folder);
     for (const MapFormat format : options.Formats) {
-        switch (format) {
-            case MapFormat::Svg:
-                mListeners.push_back(
-                    std::make_unique<SvgMapListener>(options.Folder, options.PixelsPerGrid));
-                break;
-            case MapFormat::Png:
-                mListeners.push_back(
-                    std::make_unique<PngMapListener>(options.Folder, options.PixelsPerGrid));
-                break;
-            case MapFormat::Vtt:
-                mListeners.push_back(
-                    std::make_unique<VttSceneListener>(options.Folder, options.PixelsPerGrid));
-                break;
-        }
+        mListeners.push_back(
+            std::make_unique<MapFileListener>(options.Folder, format, options.PixelsPerGrid));
     }
 }
-
-MapExport::~MapExport() = default;
 
 void MapExport::AddTo(DungeonListeners& listeners) {
     for (const auto& listener : mListeners) listeners.Add(*listener);

@@ -14,11 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "export/MapListeners.h"
 #include "model/DungeonListener.h"
 
 namespace mirvex {
-
-enum class MapFormat : std::uint8_t { Svg, Png, Vtt };
 
 inline constexpr std::int32_t kPixelsPerGridLowest = 20;
 inline constexpr std::int32_t kPixelsPerGridHighest = 400;
@@ -40,15 +39,12 @@ class MapExport {
     // no format, or a folder that cannot be made or written (it is made when
     // missing, and tried with a file that is removed again).
     explicit MapExport(const MapExportOptions& options);
-    ~MapExport();
-    MapExport(const MapExport&) = delete;
-    MapExport& operator=(const MapExport&) = delete;
 
     // The listeners live as long as this object.
     void AddTo(DungeonListeners& listeners);
 
   private:
-    std::vector<std::unique_ptr<DungeonListener>> mListeners;
+    std::vector<std::unique_ptr<MapFileListener>> mListeners;
 };
 
 }  // namespace mirvex

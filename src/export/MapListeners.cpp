@@ -7,8 +7,25 @@
 
 namespace mirvex {
 
-MapFileListener::MapFileListener(std::filesystem::path folder, std::string extension)
-    : mFolder(std::move(folder)), mExtension(std::move(extension)) {}
+namespace {
+
+const char* Extension(MapFormat format) {
+    switch (format) {
+        case MapFormat::Svg:
+            return "svg";
+        case MapFormat::Png:
+            return "png";
+        case MapFormat::Vtt:
+            return "dd2vtt";
+    }
+    return "";
+}
+
+}  // namespace
+
+MapFileListener::MapFileListener(std::filesystem::path folder, MapFormat format,
+                                 std::int32_t pixelsPerGrid)
+    : mFolder(std::move(folder)), mFormat(format), mPixelsPerGrid(pixelsPerGrid) {}
 
 void MapFileListener::BeginDungeon(const DungeonHeader& header) {
     mSlug = DungeonSlug(header.Answers.Dungeon);
@@ -17,7 +34,7 @@ void MapFileListener::BeginDungeon(const DungeonHeader& header) {
 
 void MapFileListener::AddLevel(const Level& level) {
     auto file = std::make_unique<AtomicFile>(
-        (mFolder / MapFileName(mSlug, level.Number, mExtension)).string());
+        (mFolder / MapFileName(mSlug, level.Number, Extension(mFormat))).string());
     Write(level, [&](std::string_view bytes) { file->Write(bytes); });
     file->Close();
     mFiles.push_back(std::move(file));
@@ -28,29 +45,18 @@ void MapFileListener::Commit() {
     mFiles.clear();
 }
 
-PngMapListener::PngMapListener(std::filesystem::path folder, std::int32_t pixelsPerGrid)
-    : MapFileListener(std::move(folder), "png"), mPixelsPerGrid(pixelsPerGrid) {}
-
-void PngMapListener::Write(const Level& level, const ByteSink& sink) const {
+void MapFileListener::Write(const Level& level, const ByteSink& sink) const {
+    if (mFormat == MapFormat::Vtt) {
+        WriteVttScene(level, mPixelsPerGrid, sink);
+        return;
+    }
     const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
-    WriteMapPng(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid),
-                sink);
-}
-
-SvgMapListener::SvgMapListener(std::filesystem::path folder, std::int32_t pixelsPerGrid)
-    : MapFileListener(std::move(folder), "svg"), mPixelsPerGrid(pixelsPerGrid) {}
-
-void SvgMapListener::Write(const Level& level, const ByteSink& sink) const {
-    const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
-    WriteMapSvg(painter, FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid),
-                sink);
-}
-
-VttSceneListener::VttSceneListener(std::filesystem::path folder, std::int32_t pixelsPerGrid)
-    : MapFileListener(std::move(folder), "dd2vtt"), mPixelsPerGrid(pixelsPerGrid) {}
-
-void VttSceneListener::Write(const Level& level, const ByteSink& sink) const {
-    WriteVttScene(level, mPixelsPerGrid, sink);
+    const MapFrame frame = FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid);
+    if (mFormat == MapFormat::Png) {
+        WriteMapPng(painter, frame, sink);
+    } else {
+        WriteMapSvg(painter, frame, sink);
+    }
 }
 
 }  // namespace mirvex

@@ -16,52 +16,26 @@
 
 namespace mirvex {
 
+// Svg and Png: the game master's map; Vtt: the players' map as a Universal VTT
+// scene (.dd2vtt).
+enum class MapFormat : std::uint8_t { Svg, Png, Vtt };
+
 class MapFileListener : public DungeonListener {
   public:
+    MapFileListener(std::filesystem::path folder, MapFormat format, std::int32_t pixelsPerGrid);
+
     void BeginDungeon(const DungeonHeader& header) override;
     void AddLevel(const Level& level) override;
     void Commit() override;
 
-  protected:
-    MapFileListener(std::filesystem::path folder, std::string extension);
-    // Writes the level's file to the sink.
-    virtual void Write(const Level& level, const ByteSink& sink) const = 0;
-
   private:
+    void Write(const Level& level, const ByteSink& sink) const;
+
     std::filesystem::path mFolder;
-    std::string mExtension;
+    MapFormat mFormat;
+    std::int32_t mPixelsPerGrid;
     std::string mSlug;
     std::vector<std::unique_ptr<AtomicFile>> mFiles;
-};
-
-// The game master's map as a grey PNG, pixelsPerGrid pixels a cell.
-class PngMapListener : public MapFileListener {
-  public:
-    PngMapListener(std::filesystem::path folder, std::int32_t pixelsPerGrid);
-
-  private:
-    void Write(const Level& level, const ByteSink& sink) const override;
-    std::int32_t mPixelsPerGrid;
-};
-
-// The game master's map as SVG, in the same pixels as the PNG.
-class SvgMapListener : public MapFileListener {
-  public:
-    SvgMapListener(std::filesystem::path folder, std::int32_t pixelsPerGrid);
-
-  private:
-    void Write(const Level& level, const ByteSink& sink) const override;
-    std::int32_t mPixelsPerGrid;
-};
-
-// The players' map as a Universal VTT scene (.dd2vtt).
-class VttSceneListener : public MapFileListener {
-  public:
-    VttSceneListener(std::filesystem::path folder, std::int32_t pixelsPerGrid);
-
-  private:
-    void Write(const Level& level, const ByteSink& sink) const override;
-    std::int32_t mPixelsPerGrid;
 };
 
 }  // namespace mirvex

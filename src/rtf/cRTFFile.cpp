@@ -134,6 +134,15 @@ void cRTFFile::insertTable(const TextTable& theTable) {
     WriteLine("\\pard \\widctlpar\\adjustright { \\par }");
 }
 
+void cRTFFile::StartShape(std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom) {
+    WriteLine("{\\shp{\\*\\shpinst");
+    WriteNumberLine("\\shpleft", left);
+    WriteNumberLine("\\shptop", top);
+    WriteNumberLine("\\shpright", right);
+    WriteNumberLine("\\shpbottom", bottom);
+}
+
 void cRTFFile::DrawRec(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
                        std::string_view theText, std::int32_t theFontSize, bool blank) {
     Output();
@@ -141,11 +150,7 @@ void cRTFFile::DrawRec(std::int32_t top, std::int32_t left, std::int32_t bottom,
     const std::int32_t scaledTop = CheckedMultiply(top, mDrawScale);
     const std::int32_t scaledRight = CheckedMultiply(right, mDrawScale);
     const std::int32_t scaledBottom = CheckedMultiply(bottom, mDrawScale);
-    WriteLine("{\\shp{\\*\\shpinst");
-    WriteNumberLine("\\shpleft", scaledLeft);
-    WriteNumberLine("\\shptop", scaledTop);
-    WriteNumberLine("\\shpright", scaledRight);
-    WriteNumberLine("\\shpbottom", scaledBottom);
+    StartShape(scaledLeft, scaledTop, scaledRight, scaledBottom);
     WriteLine(blank ? "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fLine}{\\sv 0}}"
                     : "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}");
     WriteLine("{\\sp{\\sn fFilled}{\\sv 0}}");
@@ -193,11 +198,7 @@ void cRTFFile::DrawPicture(std::int32_t top, std::int32_t left, std::int32_t bot
     const std::int32_t scaledTop = CheckedMultiply(top, mDrawScale);
     const std::int32_t scaledRight = CheckedMultiply(right, mDrawScale);
     const std::int32_t scaledBottom = CheckedMultiply(bottom, mDrawScale);
-    WriteLine("{\\shp{\\*\\shpinst");
-    WriteNumberLine("\\shpleft", scaledLeft);
-    WriteNumberLine("\\shptop", scaledTop);
-    WriteNumberLine("\\shpright", scaledRight);
-    WriteNumberLine("\\shpbottom", scaledBottom);
+    StartShape(scaledLeft, scaledTop, scaledRight, scaledBottom);
     WriteLine("{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLine}{\\sv 0}}");
     WriteLine("{\\sp{\\sn pib}{\\sv ");
     WritePict(png, pixelWidth, pixelHeight, scaledRight - scaledLeft, scaledBottom - scaledTop);
@@ -214,11 +215,7 @@ void cRTFFile::DrawLine(std::int32_t fromX, std::int32_t fromY, std::int32_t toX
     const std::int32_t top = CheckedMultiply(mDrawScale, std::min(fromX, toX));
     const std::int32_t right = CheckedMultiply(mDrawScale, std::max(fromY, toY));
     const std::int32_t bottom = CheckedMultiply(mDrawScale, std::max(fromX, toX));
-    WriteLine("{\\shp{\\*\\shpinst");
-    WriteNumberLine("\\shpleft", left);
-    WriteNumberLine("\\shptop", top);
-    WriteNumberLine("\\shpright", right);
-    WriteNumberLine("\\shpbottom", bottom);
+    StartShape(left, top, right, bottom);
     if (toX < fromX) WriteLine("{\\sp{\\sn fFlipV}{\\sv 1}}");
     if (toY < fromY) WriteLine("{\\sp{\\sn fFlipH}{\\sv 1}}");
     mPending += "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineColor}{\\sv ";

@@ -69,6 +69,8 @@ private:
     // A line of an ASCII prefix and a number.
     void WriteNumberLine(std::string_view prefix, std::int32_t value);
     void AppendNumber(std::int64_t value);
+    // Opens a shape's group and writes its box, in twips.
+    void StartShape(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
     // "{\pict\pngblip" with its sizes, the picture's bytes in hexadecimal
     // lines, and "}".
     void WritePict(std::string_view png, std::int32_t pixelWidth, std::int32_t pixelHeight,
