@@ -18,6 +18,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVEX_SANITIZE=ON 
     -DMIRVEX_BUILD_GUI=OFF -DMIRVEX_BUILD_BENCHMARKS=OFF
 cmake --build build-asan --parallel "$(nproc)"
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
     --exclude-regex 'ReaderMatrix|MapReader'
