@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite, the
-# core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# short pass of every fuzz target. Exits non-zero on any failure.
+# core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# Debian package's checks, and a short pass of every fuzz target. Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
@@ -20,6 +21,11 @@ ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
     --exclude-regex 'ReaderMatrix|MapReader'
+
+# The Debian package, made from the Release build that ./run.sh uses, and
+# checked as a person installing it would meet it.
+package="$(scripts/package.sh)"
+tests/package/check-package.sh "$package"
 
 # Ten seconds of every fuzz target: a smoke pass, not a search.
 scripts/fuzz.sh 10

@@ -21,7 +21,7 @@ seconds="$1"
 targets=(fuzz_profile fuzz_number_text fuzz_templates fuzz_rtf_text)
 build="$here/build-fuzz"
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --test
 CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMIRVEX_FUZZ=ON -DMIRVEX_BUILD_TESTS=OFF -DMIRVEX_BUILD_BENCHMARKS=OFF \
     -DMIRVEX_BUILD_GUI=OFF > /dev/null

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# The one list of Debian packages Mirvex needs to build, test and run.
+# The Debian packages Mirvex needs, in two sets:
+#
+#   scripts/install-deps.sh          what building and running needs (./run.sh,
+#                                    scripts/package.sh)
+#   scripts/install-deps.sh --test   that, and what the tests, the benchmarks,
+#                                    the fuzz targets and the package's checks
+#                                    need (./test.sh)
+#
 # Installs only what is missing: with apt-get when run as root, otherwise it
 # prints the command to run and exits non-zero.
 set -euo pipefail
 
-packages=(
-    # build
+# A package the programs cannot be built, packaged or run without: a compiler
+# or build tool, a library they link or load, a font or plugin the wizard
+# shows with.
+build_and_run=(
     cmake g++ make pkg-config
     libsqlite3-dev sqlite3 libcli11-dev
     # the JSON export: RapidJSON's streaming writer (headers only)
@@ -13,12 +22,24 @@ packages=(
     # the desktop wizard: Qt 6 Widgets and its X11 platform plugin, and the face
     # its layout is measured in
     qt6-base-dev qt6-qpa-plugins fonts-liberation2
-    # tests and benchmarks; the window tests and screenshots run under a
-    # virtual X server
+    # mirvex-cli's manual page, made from its --help at build time
+    help2man
+    # the Debian package (scripts/package.sh): cpack finds the programs'
+    # libraries with dpkg-shlibdeps and file
+    dpkg-dev file
+)
+
+# A package only the tests, benchmarks, fuzzing or the package's checks use: a
+# test library, a reader or validator that judges our output, a virtual X
+# server, a linter.
+test_only=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # /usr/bin/time, which measures mirvex-cli's peak memory for the benchmarks
     time
+    # the window tests and screenshots run under a virtual X server
     xvfb xauth
+    # drives the wizard on the virtual X server as a person would
+    xdotool
     # real readers for the documents we write: LibreOffice (to ODT and PDF),
     # poppler's pdfinfo and pdftotext for the PDF, pandoc's RTF reader
     libreoffice-writer-nogui unzip poppler-utils pandoc
@@ -26,7 +47,19 @@ packages=(
     python3-jsonschema
     # the fuzz targets: clang with libFuzzer and the sanitizer run-times
     clang-14 libclang-rt-14-dev
+    # the Debian package's checks: lintian, and man with groff to render the
+    # manual pages with warnings on
+    lintian man-db groff-base
 )
+
+case "${1:-}" in
+    "") packages=("${build_and_run[@]}") ;;
+    --test) packages=("${build_and_run[@]}" "${test_only[@]}") ;;
+    *)
+        echo "usage: $0 [--test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves a PNG of each wizard page (and of the help window, the splash and the
 # About box) into the folder given, by running mirvex under a virtual X server:
-# a look at the windows without a desktop.
+# a look at the windows without a desktop. The same pictures at a screen scale
+# of 200 % go into FOLDER/scale-200.
 #
 #   scripts/screenshots.sh FOLDER
 set -euo pipefail
@@ -14,21 +15,24 @@ fi
 mkdir -p "$1"
 folder="$(cd "$1" && pwd)"
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --test
 cmake -S "$here" -B "$here/build-release" -DCMAKE_BUILD_TYPE=Release \
     -DMIRVEX_BUILD_TESTS=OFF -DMIRVEX_BUILD_BENCHMARKS=OFF > /dev/null
 cmake --build "$here/build-release" --target mirvex --parallel "$(nproc)" > /dev/null
 
-# The program saves its pages itself once its start-up (with the splash) is over.
-MIRVEX_SCREENSHOT_DIR="$folder" QT_QPA_PLATFORM=xcb \
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96" \
-    "$here/build-release/bin/mirvex"
-
-for page in page1 page2 page3; do
-    if [ ! -s "$folder/$page.png" ]; then
-        echo "screenshots: $page.png was not written" >&2
-        exit 1
-    fi
-done
+# The program saves its pages itself once its start-up is over.
+shoot() {
+    MIRVEX_SCREENSHOT_DIR="$1" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" \
+        xvfb-run --auto-servernum --server-args="-screen 0 1920x1440x24 -dpi 96" \
+        "$here/build-release/bin/mirvex" --no-splash
+    for page in page1 page2 page3; do
+        if [ ! -s "$1/$page.png" ]; then
+            echo "screenshots: $1/$page.png was not written" >&2
+            exit 1
+        fi
+    done
+}
+shoot "$folder" 1
+shoot "$folder/scale-200" 2
 echo "Saved the wizard's pictures in $folder:"
-ls -1 "$folder"
+ls -1R "$folder"

@@ -58,6 +58,21 @@ std::string RandomRoomDescription(RandomSource& random, const ReferenceData& dat
                                   const std::vector<std::string>& monsters) {
     const auto count = static_cast<std::int32_t>(data.DescTemplates.size());
     if (count == 0) throw MirvexError("There are no room description templates.", ErrorNumber::SubscriptOutOfRange);
+    if (monsters.empty()) {
+        // With no monster chosen, a template naming one would read "the marks of
+        // the , score the walls": the draw is among the others (among all, should
+        // every template name one). With a monster chosen every template is
+        // offered and the draw is the one below, as it always was.
+        constexpr std::string_view kMonsterPlaceholder = "<monster>";
+        std::vector<const std::string*> offered;
+        for (const std::string& text : data.DescTemplates) {
+            if (text.find(kMonsterPlaceholder) == std::string::npos) offered.push_back(&text);
+        }
+        if (!offered.empty()) {
+            const std::int32_t k = RollDice(random, static_cast<std::int32_t>(offered.size()), 1);
+            return ExpandTemplate(*offered[static_cast<std::size_t>(k - 1)], random, data, monsters);
+        }
+    }
     const std::int32_t k = RollDice(random, count, 1);
     return ExpandTemplate(data.DescTemplates[static_cast<std::size_t>(k - 1)], random, data, monsters);
 }

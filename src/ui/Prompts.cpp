@@ -1,14 +1,18 @@
 // The real dialogs behind Prompts: Qt's file dialog set up as the program's
-// dialogs always were, and plain message boxes with an OK button.
+// dialogs always were, message boxes with an OK button (and one more where a
+// message offers an action), and the desktop's program for a document.
 #include "ui/Prompts.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
 
 namespace mirvex {
 
@@ -57,13 +61,41 @@ std::optional<QString> Prompts::AskSavePath(QWidget* parent, const FileDialogReq
     return RunFileDialog(parent, request, true);
 }
 
+namespace {
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Critical:
+            return QMessageBox::Critical;
+        case MessageKind::Information:
+            break;
+    }
+    return QMessageBox::Information;
+}
+
+}  // namespace
+
 void Prompts::ShowMessage(QWidget* parent, const QString& title, const QString& text,
                           MessageKind kind) {
-    QMessageBox::Icon icon = QMessageBox::Information;
-    if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
-    if (kind == MessageKind::Critical) icon = QMessageBox::Critical;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool Prompts::OfferAction(QWidget* parent, const QString& title, const QString& text,
+                          MessageKind kind, const QString& action) {
+    QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
+    // OK stays the default, so Enter closes the box as it always did.
+    QPushButton* chosen = box.addButton(action, QMessageBox::ActionRole);
+    chosen->setObjectName(QStringLiteral("OfferedAction"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
+
+bool Prompts::OpenWithDesktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void Prompts::RunModal(QDialog& dialog) {

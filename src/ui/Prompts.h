@@ -1,7 +1,8 @@
-// Everything the windows ask of the person through a modal box: the file
-// dialogs, the message boxes and showing a window modally. Windows call these
-// instead of the Qt dialogs directly, so tests can answer them without a real
-// dialog ever blocking; the program uses Prompts as it stands.
+// Everything the windows ask of the person through a modal box (the file
+// dialogs, the message boxes, showing a window modally) and of the desktop
+// (opening a document in its program). Windows call these instead of Qt
+// directly, so tests can answer them without a real dialog ever blocking or a
+// program being started; the program uses Prompts as it stands.
 #pragma once
 
 #include <QString>
@@ -35,6 +36,14 @@ class Prompts {
     // A modal message with only an OK button.
     virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text,
                              MessageKind kind);
+    // A modal message with an OK button and a second one captioned action; true
+    // when the person chose the second.
+    virtual bool OfferAction(QWidget* parent, const QString& title, const QString& text,
+                             MessageKind kind, const QString& action);
+
+    // Opens the file with the program the desktop uses for its kind; false when
+    // the desktop has none or it could not be started.
+    virtual bool OpenWithDesktop(const QString& path);
 
     // Shows the window modally and returns when it closes.
     virtual void RunModal(QDialog& dialog);

@@ -7,20 +7,32 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "base/Error.h"
 #include "base/NumberText.h"
 #include "ui/Artwork.h"
+#include "ui/AspectPicture.h"
+#include "ui/PickListFilter.h"
 #include "ui/Prompts.h"
 #include "ui/SortedListItem.h"
-#include "ui/UiGeometry.h"
+#include "ui/WrappingLabel.h"
 #include "ui/frmSimpleHelp.h"
 #include "ui/frmSplash.h"
 
@@ -30,6 +42,9 @@ namespace {
 
 const QString kProgramName = QStringLiteral("Mirvex");
 const QString kAny = QStringLiteral("Any");
+// The pick lists are at least this many average characters wide, room for most
+// names before the longest one widens them.
+constexpr int kListCharacters = 24;
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -55,47 +70,82 @@ class BusyPointer {
     bool mActive = true;
 };
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place,
+// The design gave its fonts for an 8-point window face; they keep that
+// proportion to whatever face the desktop gives the window, so a person who
+// chose a larger system font gets larger titles too.
+constexpr double kDesignFacePoints = 8.0;
+
+QFont DesignFont(const QFont& windowFont, double designPoints, bool bold) {
+    QFont font = windowFont;
+    font.setPointSizeF(QFontInfo(windowFont).pointSizeF() * designPoints / kDesignFacePoints);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& text,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
     label->setAlignment(alignment);
     return label;
 }
 
-QLabel* AddPageTitle(QWidget* page, const QString& text, const QRect& place) {
-    QLabel* title = AddLabel(page, text, place, Qt::AlignLeft | Qt::AlignBottom);
-    QFont font = title->font();
-    font.setPointSize(12);
-    font.setBold(true);
-    title->setFont(font);
+QLabel* AddPageTitle(QWidget* page, const QString& text) {
+    QLabel* title = AddLabel(page, text, Qt::AlignLeft | Qt::AlignBottom);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    title->setFont(DesignFont(page->font(), 12, true));
     return title;
 }
 
-QLineEdit* AddTextBox(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const QString& text) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
+    return box;
+}
+
+// A box for a short number: as wide as the digits it is meant for, and no wider.
+QLineEdit* AddNumberBox(QWidget* parent, const char* name, const QString& text, int digits) {
+    QLineEdit* box = AddTextBox(parent, name, text);
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QFontMetrics metrics = box->fontMetrics();
+    // The line edit's own text margins (2 a side) and a caret's width.
+    const QSize digitsSize(metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) + 6,
+                           metrics.height());
+    box->setFixedWidth(
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, digitsSize, box).width());
     return box;
 }
 
 // A check box whose box sits to the right of its caption.
-QCheckBox* AddRightCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked,
-                            const QRect& place) {
+QCheckBox* AddRightCheckBox(QWidget* parent, const char* name, const QString& caption,
+                            bool checked) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setLayoutDirection(Qt::RightToLeft);
     box->setChecked(checked);
-    box->setGeometry(place);
     return box;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
-                       const QRect& place) {
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
     button->setAutoDefault(false);
+    return button;
+}
+
+// The arrow buttons between the pick lists: square, just wide enough for ">>".
+QPushButton* AddArrowButton(QWidget* parent, const char* name, const QString& caption) {
+    QPushButton* button = AddButton(parent, name, caption);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    // Measured without the text in the option: some styles widen any button
+    // with a caption to a dialog button's width.
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral(">>"));
+    const QSize needed =
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
+    const int side = std::max(needed.width(), button->sizeHint().height());
+    button->setFixedSize(side, std::max(side, needed.height()));
     return button;
 }
 
@@ -120,26 +170,16 @@ frmMirvex::frmMirvex(WizardCore& core, Prompts& prompts, std::chrono::millisecon
     setObjectName(QStringLiteral("frmMirvex"));
     setWindowTitle(QStringLiteral("Mirvex - Dungeon Generator"));
     setWindowIcon(WindowIcon());
-    // The layout was made for a small sans-serif face at 8 points with Arial's
-    // metrics; Liberation Sans has them, and a wider face would not fit the
-    // labels into their places.
-    QFont windowFont(QStringLiteral("Liberation Sans"));
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPointSize(8);
-    setFont(windowFont);
-
+    // The window takes the desktop's face and size; every control is placed by
+    // a layout, so a larger face or a high-dpi screen only makes it larger.
     BuildMenus();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     BuildWindowControls(client);
     SetTabOrder();
-
-    // A fixed single border: the client area has the designed size, the menu
-    // bar comes on top of it.
-    client->setFixedSize(FromTwips(6120), FromTwips(4755));
-    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
     ShowPage(1);
+    resize(sizeHint());
 }
 
 frmMirvex::~frmMirvex() = default;
@@ -170,170 +210,210 @@ void frmMirvex::BuildMenus() {
 }
 
 void frmMirvex::BuildWindowControls(QWidget* client) {
-    // Children are stacked in creation order; the pages come first so the banner
-    // starts in front of page 1, as the window opens.
-    const std::array<QRect, 4> pagePlaces = {QRect(), TwipsRect(15, 60, 6015, 4020),
-                                             TwipsRect(-30, -30, 6105, 4140),
-                                             TwipsRect(-30, -45, 6105, 4140)};
+    auto* layout = new QVBoxLayout(client);
+    mPages = new QStackedWidget(client);
+    mPages->setObjectName(QStringLiteral("Pages"));
     for (int index = 1; index <= 3; ++index) {
-        auto* page = new QWidget(client);
+        auto* page = new QWidget(mPages);
         page->setObjectName(QStringLiteral("PicTab%1").arg(index));
-        page->setGeometry(pagePlaces.at(static_cast<std::size_t>(index)));
-        page->setAutoFillBackground(true);
+        mPages->addWidget(page);
         mPicTab.at(static_cast<std::size_t>(index)) = page;
     }
     BuildPage1(PicTab(1));
     BuildPage2(PicTab(2));
     BuildPage3(PicTab(3));
+    layout->addWidget(mPages, 1);
 
-    Picture1 = new QLabel(client);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(TwipsRect(45, 0, 6030, 990));
-    Picture1->setScaledContents(true);
-    Picture1->setPixmap(LoadArtwork(Artwork::Banner));
-
-    cmdBack =
-        AddButton(client, "cmdBack", QStringLiteral("<< Back"), TwipsRect(3540, 4290, 765, 375));
-    cmdNext =
-        AddButton(client, "cmdNext", QStringLiteral("Next >>"), TwipsRect(4410, 4290, 765, 375));
-    Command4 =
-        AddButton(client, "Command4", QStringLiteral("Generate"), TwipsRect(5235, 4290, 825, 375));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdBack = AddButton(client, "cmdBack", QStringLiteral("<< Back"));
+    cmdNext = AddButton(client, "cmdNext", QStringLiteral("Next >>"));
+    Command4 = AddButton(client, "Command4", QStringLiteral("Generate"));
+    for (QPushButton* button : {cmdBack, cmdNext, Command4}) buttons->addWidget(button);
+    layout->addLayout(buttons);
     connect(cmdBack, &QPushButton::clicked, this, &frmMirvex::cmdBack_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmMirvex::cmdNext_Click);
     connect(Command4, &QPushButton::clicked, this, &frmMirvex::Command4_Click);
 }
 
 void frmMirvex::BuildPage1(QWidget* page) {
-    txtDM = AddTextBox(page, "txtDM", QString(), TwipsRect(1905, 1095, 3870, 315));
-    txtAdventureName =
-        AddTextBox(page, "txtAdventureName", QString(), TwipsRect(1890, 1485, 3870, 315));
-    txtDungeon = AddTextBox(page, "txtDungeon", QString(), TwipsRect(1890, 1845, 3870, 315));
-    txtLevels = AddTextBox(page, "txtLevels", QStringLiteral("1"), TwipsRect(1890, 2205, 480, 285));
-    txtNumRooms =
-        AddTextBox(page, "txtNumRooms", QStringLiteral("30"), TwipsRect(4590, 2205, 435, 285));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The banner across the page's upper part; pages 2 and 3 cover it.
+    Picture1 = new AspectPicture(page);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->SetPicture(LoadArtwork(Artwork::Banner));
+    layout->addWidget(Picture1);
+
+    txtDM = AddTextBox(page, "txtDM", QString());
+    txtAdventureName = AddTextBox(page, "txtAdventureName", QString());
+    txtDungeon = AddTextBox(page, "txtDungeon", QString());
+    txtLevels = AddNumberBox(page, "txtLevels", QStringLiteral("1"), 4);
+    txtNumRooms = AddNumberBox(page, "txtNumRooms", QStringLiteral("30"), 4);
     const QString roomsTip =
         QStringLiteral("Mirvex will generate between 5 and the number you enter in the box.");
     txtNumRooms->setToolTip(roomsTip);
-    chkAdvGrid = AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("Print Adventurer's Grid:"),
-                                  true, TwipsRect(30, 2505, 2040, 315));
+    chkAdvGrid =
+        AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("Print Adventurer's Grid:"), true);
 
-    // Each label ends just before its box.
-    for (auto [box, caption] :
-         {std::pair{txtDM, "Dungeon Master's Name:"},
-          std::pair{txtAdventureName, "Adventure Name:"}, std::pair{txtDungeon, "Dungeon Name:"},
-          std::pair{txtLevels, "Levels in Dungeon:"},
-          std::pair{txtNumRooms, "Max # Rooms/Level (Min=5):"}}) {
-        const int right = box->x() - 3;
-        const int left = box == txtNumRooms ? txtLevels->geometry().right() + 3 : 0;
-        QLabel* label = AddLabel(page, QString::fromLatin1(caption),
-                                 QRect(left, box->y(), right - left, box->height()),
-                                 Qt::AlignRight | Qt::AlignVCenter);
+    // Captions right-aligned before their boxes; the two number boxes share a row.
+    auto* answers = new QGridLayout;
+    const auto addCaption = [&](QLineEdit* box, const char* caption, int row, int column) {
+        QLabel* label =
+            AddLabel(page, QString::fromLatin1(caption), Qt::AlignRight | Qt::AlignVCenter);
         label->setBuddy(box);
-        if (box == txtNumRooms) label->setToolTip(roomsTip);
-    }
+        answers->addWidget(label, row, column);
+        return label;
+    };
+    addCaption(txtDM, "Dungeon Master's Name:", 0, 0);
+    addCaption(txtAdventureName, "Adventure Name:", 1, 0);
+    addCaption(txtDungeon, "Dungeon Name:", 2, 0);
+    addCaption(txtLevels, "Levels in Dungeon:", 3, 0);
+    answers->addWidget(txtDM, 0, 1, 1, 4);
+    answers->addWidget(txtAdventureName, 1, 1, 1, 4);
+    answers->addWidget(txtDungeon, 2, 1, 1, 4);
+    answers->addWidget(txtLevels, 3, 1);
+    addCaption(txtNumRooms, "Max # Rooms/Level (Min=5):", 3, 2)->setToolTip(roomsTip);
+    answers->addWidget(txtNumRooms, 3, 3);
+    answers->addWidget(chkAdvGrid, 4, 0, Qt::AlignRight);
+    answers->setColumnStretch(4, 1);
+    layout->addLayout(answers);
+    layout->addStretch(1);
 
-    AddLabel(page, QStringLiteral("Check out the Mirvex web site at:"),
-             TwipsRect(60, 2940, 5895, 240), Qt::AlignHCenter | Qt::AlignVCenter);
-    QLabel* address = AddLabel(page, QStringLiteral("https://mirvex.example.org"),
-                               TwipsRect(60, 3180, 5895, 255), Qt::AlignCenter);
-    QFont addressFont = address->font();
-    addressFont.setBold(true);
-    address->setFont(addressFont);
-    AddPageTitle(page, QStringLiteral("Enter Identifying information"),
-                 TwipsRect(120, 3525, 5775, 405));
+    layout->addWidget(
+        AddLabel(page, QStringLiteral("Check out the Mirvex web site at:"), Qt::AlignCenter));
+    QLabel* address = AddLabel(page, QStringLiteral("https://mirvex.example.org"), Qt::AlignCenter);
+    address->setFont(DesignFont(page->font(), kDesignFacePoints, true));
+    layout->addWidget(address);
+    layout->addWidget(AddPageTitle(page, QStringLiteral("Enter Identifying information")));
 }
 
 void frmMirvex::BuildPage2(QWidget* page) {
-    // The two level boxes sit in the gaps of this one label.
-    AddLabel(page, QStringLiteral("Monster Level:  Monsters between level             and"),
-             TwipsRect(195, 285, 3735, 240));
-    txtFromLevel =
-        AddTextBox(page, "txtFromLevel", QStringLiteral("1"), TwipsRect(3135, 240, 390, 300));
-    txtToLevel =
-        AddTextBox(page, "txtToLevel", QStringLiteral("1"), TwipsRect(3945, 240, 390, 300));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // The two level boxes sit in the gaps of the caption.
+    txtFromLevel = AddNumberBox(page, "txtFromLevel", QStringLiteral("1"), 4);
+    txtToLevel = AddNumberBox(page, "txtToLevel", QStringLiteral("1"), 4);
     connect(txtFromLevel, &QLineEdit::textChanged, this,
             [this] { NormaliseLevelBox(*txtFromLevel); });
     connect(txtToLevel, &QLineEdit::textChanged, this, [this] { NormaliseLevelBox(*txtToLevel); });
+    auto* levels = new QHBoxLayout;
+    levels->addWidget(AddLabel(page, QStringLiteral("Monster Level:  Monsters between level")));
+    levels->addWidget(txtFromLevel);
+    levels->addWidget(AddLabel(page, QStringLiteral("and")));
+    levels->addWidget(txtToLevel);
+    levels->addStretch(1);
+    layout->addLayout(levels);
 
-    AddLabel(page, QStringLiteral("Terrain:"), TwipsRect(210, 660, 1095, 315));
     lstTerrain = new QComboBox(page);
     lstTerrain->setObjectName(QStringLiteral("lstTerrain"));
     lstTerrain->setEditable(false);
-    lstTerrain->setGeometry(TwipsRect(1380, 660, 2040, 315));
-
-    chkSub = AddRightCheckBox(page, "chkSub", QStringLiteral("+ Subterranean"), true,
-                              TwipsRect(3390, 735, 1995, 240));
-    QFont subFont = chkSub->font();
-    subFont.setPointSizeF(9.75);
-    subFont.setBold(true);
-    chkSub->setFont(subFont);
-
-    AddLabel(page, QStringLiteral("Climate:"), TwipsRect(210, 1065, 1095, 240));
     lstClimate = new QComboBox(page);
     lstClimate->setObjectName(QStringLiteral("lstClimate"));
     lstClimate->setEditable(false);
-    lstClimate->setGeometry(TwipsRect(1380, 1020, 2025, 315));
+    for (QComboBox* list : {lstTerrain, lstClimate}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setMinimumContentsLength(14);
+    }
+    chkSub = AddRightCheckBox(page, "chkSub", QStringLiteral("+ Subterranean"), true);
+    chkSub->setFont(DesignFont(page->font(), 9.75, true));
 
-    AddPageTitle(page, QStringLiteral("Choose Dungeon Information"),
-                 TwipsRect(165, 3570, 5775, 405));
+    auto* places = new QGridLayout;
+    places->addWidget(AddLabel(page, QStringLiteral("Terrain:")), 0, 0);
+    places->addWidget(lstTerrain, 0, 1);
+    places->addWidget(chkSub, 0, 2);
+    places->addWidget(AddLabel(page, QStringLiteral("Climate:")), 1, 0);
+    places->addWidget(lstClimate, 1, 1);
+    places->setColumnStretch(3, 1);
+    layout->addLayout(places);
+    layout->addStretch(1);
+    layout->addWidget(AddPageTitle(page, QStringLiteral("Choose Dungeon Information")));
 }
 
 void frmMirvex::BuildPage3(QWidget* page) {
-    QLabel* instruction = AddLabel(
-        page,
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* instruction = new WrappingLabel(
         QStringLiteral("Select the Monsters you wish to populate your dungeon. Select a monster in "
                        "the list on the left and click the > button to move it to the right. The "
                        "monsters in the right list will be the denizens of your dungeon!"),
-        TwipsRect(540, 75, 4755, 1005), Qt::AlignLeft | Qt::AlignTop);
-    instruction->setWordWrap(true);
+        50, page);
+    instruction->setObjectName(QStringLiteral("lblInstruction"));
+    layout->addWidget(instruction);
 
     chkEveryEncounter = new QCheckBox(QStringLiteral("Every room has an encounter!"), page);
     chkEveryEncounter->setObjectName(QStringLiteral("chkEveryEncounter"));
-    // The designed row is lower than a check box needs; the box keeps its
-    // row's centre and takes the height it needs.
-    QRect encounterPlace = TwipsRect(1665, 780, 2790, 195);
-    const int needed = chkEveryEncounter->sizeHint().height();
-    if (needed > encounterPlace.height()) {
-        encounterPlace.adjust(0, -(needed - encounterPlace.height()) / 2, 0, 0);
-        encounterPlace.setHeight(needed);
-    }
-    chkEveryEncounter->setGeometry(encounterPlace);
+    layout->addWidget(chkEveryEncounter, 0, Qt::AlignHCenter);
+
+    txtFilter = AddTextBox(page, "txtFilter", QString());
+    txtFilter->setPlaceholderText(QStringLiteral("Filter"));
+    txtFilter->setToolTip(
+        QStringLiteral("Shows only the monsters whose name holds this text; >> moves them all."));
+    txtFilter->setClearButtonEnabled(true);
+    connect(txtFilter, &QLineEdit::textChanged, this, &frmMirvex::PickListsChanged);
 
     List1 = new QListWidget(page);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(TwipsRect(765, 1080, 1815, 2595));
     List1->setSortingEnabled(true);
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-
     List2 = new QListWidget(page);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setGeometry(TwipsRect(3405, 1080, 1815, 2595));
     List2->setSortingEnabled(true);
     List2->setSelectionMode(QAbstractItemView::MultiSelection);
+    lblCount1 = AddLabel(page, QString());
+    lblCount1->setObjectName(QStringLiteral("lblCount1"));
+    lblCount1->setToolTip(QStringLiteral("Monsters shown of the monsters in this list"));
+    lblCount2 = AddLabel(page, QString());
+    lblCount2->setObjectName(QStringLiteral("lblCount2"));
+    lblCount2->setToolTip(QStringLiteral("Monsters chosen of the monsters in both lists"));
+    for (QListWidget* list : {List1, List2}) {
+        // Room for about ten names before the list scrolls.
+        list->setMinimumHeight(10 * list->fontMetrics().height());
+    }
 
-    cmdRight[0] =
-        AddButton(page, "cmdRight0", QStringLiteral(">"), TwipsRect(2790, 1290, 375, 375));
-    cmdLeft[0] = AddButton(page, "cmdLeft0", QStringLiteral("<"), TwipsRect(2790, 1740, 375, 375));
-    cmdRight[1] =
-        AddButton(page, "cmdRight1", QStringLiteral(">>"), TwipsRect(2820, 2535, 375, 375));
-    Command5 =
-        AddButton(page, "Command5", QStringLiteral("Clear"), TwipsRect(4305, 3705, 885, 300));
-    AddPageTitle(page, QStringLiteral("Choose Dungeon Denizens"), TwipsRect(180, 3660, 3975, 405));
+    cmdRight[0] = AddArrowButton(page, "cmdRight0", QStringLiteral(">"));
+    cmdLeft[0] = AddArrowButton(page, "cmdLeft0", QStringLiteral("<"));
+    cmdRight[1] = AddArrowButton(page, "cmdRight1", QStringLiteral(">>"));
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch(1);
+    arrows->addWidget(cmdRight[0]);
+    arrows->addWidget(cmdLeft[0]);
+    arrows->addStretch(1);
+    arrows->addWidget(cmdRight[1]);
+    arrows->addStretch(2);
+    Command5 = AddButton(page, "Command5", QStringLiteral("Clear"));
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(txtFilter, 0, 0);
+    lists->addWidget(lblCount1, 1, 0);
+    lists->addWidget(lblCount2, 1, 2);
+    lists->addWidget(List1, 2, 0);
+    lists->addLayout(arrows, 2, 1);
+    lists->addWidget(List2, 2, 2);
+    lists->addWidget(AddPageTitle(page, QStringLiteral("Choose Dungeon Denizens")), 3, 0, 1, 2);
+    lists->addWidget(Command5, 3, 2, Qt::AlignRight);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(2, 1);
+    lists->setRowStretch(2, 1);
+    layout->addLayout(lists, 1);
 
     connect(cmdRight[0], &QPushButton::clicked, this, [this] { cmdRight_Click(0); });
     connect(cmdRight[1], &QPushButton::clicked, this, [this] { cmdRight_Click(1); });
     connect(cmdLeft[0], &QPushButton::clicked, this, [this] { cmdLeft_Click(0); });
     connect(Command5, &QPushButton::clicked, this, &frmMirvex::Command5_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmMirvex::List1_DblClick);
+    PickListsChanged();
 }
 
 void frmMirvex::SetTabOrder() {
     // The designed tab order runs across the pages; hidden pages drop out of it.
-    const std::array<QWidget*, 21> order = {
-        txtDM,       txtAdventureName, txtDungeon,  txtLevels,         txtFromLevel, lstTerrain,
-        chkSub,      lstClimate,       Command5,    cmdRight[1],       List1,        List2,
-        cmdRight[0], cmdLeft[0],       txtNumRooms, chkEveryEncounter, txtToLevel,   chkAdvGrid,
-        cmdBack,     cmdNext,          Command4};
+    // The filter box comes just before the list it filters.
+    const std::array<QWidget*, 22> order = {
+        txtDM,      txtAdventureName, txtDungeon, txtLevels,   txtFromLevel,      lstTerrain,
+        chkSub,     lstClimate,       Command5,   cmdRight[1], txtFilter,         List1,
+        List2,      cmdRight[0],      cmdLeft[0], txtNumRooms, chkEveryEncounter, txtToLevel,
+        chkAdvGrid, cmdBack,          cmdNext,    Command4};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -342,21 +422,19 @@ void frmMirvex::SetTabOrder() {
 // ---- pages -------------------------------------------------------------------
 
 void frmMirvex::ShowPage(int index) {
-    for (int page = 1; page <= 3; ++page) PicTab(page)->setVisible(page == index);
-    PicTab(index)->raise();
-    if (index == 1) Picture1->raise();
+    mPages->setCurrentWidget(PicTab(index));
     mCurrentPage = static_cast<std::int16_t>(index);
     cmdBack->setEnabled(index > 1);
     cmdNext->setEnabled(index < 3);
 }
 
+// The stacked pages show one page at a time: bringing a page to the front
+// hides the one before, and page 1 brings its banner along.
 void frmMirvex::cmdNext_Click() {
     if (mCurrentPage >= 3) return;
-    PicTab(mCurrentPage)->hide();
     ++mCurrentPage;
     if (mCurrentPage == 3) cmdNext->setEnabled(false);
-    PicTab(mCurrentPage)->raise();
-    PicTab(mCurrentPage)->show();
+    mPages->setCurrentWidget(PicTab(mCurrentPage));
     PicTab(mCurrentPage)->repaint();
     if (mCurrentPage == 3) RunMonsterSelection();
     cmdBack->setEnabled(true);
@@ -364,15 +442,10 @@ void frmMirvex::cmdNext_Click() {
 
 void frmMirvex::cmdBack_Click() {
     if (mCurrentPage <= 1) return;
-    PicTab(mCurrentPage)->hide();
     --mCurrentPage;
-    PicTab(mCurrentPage)->raise();
-    PicTab(mCurrentPage)->show();
+    mPages->setCurrentWidget(PicTab(mCurrentPage));
     cmdNext->setEnabled(true);
-    if (mCurrentPage == 1) {
-        cmdBack->setEnabled(false);
-        Picture1->raise();
-    }
+    if (mCurrentPage == 1) cmdBack->setEnabled(false);
 }
 
 void frmMirvex::NormaliseLevelBox(QLineEdit& box) {
@@ -398,11 +471,33 @@ void frmMirvex::RunMonsterSelection() {
         }
     } catch (const std::exception& error) {
         // The page stays usable: the candidate list is simply empty.
+        PickListsChanged();
         mPrompts.ShowMessage(
             this, kProgramName,
             QStringLiteral("The monster list could not be read.\n\n") + DescribeFailure(error),
             MessageKind::Warning);
+        return;
     }
+    PickListsChanged();
+}
+
+void frmMirvex::PickListsChanged() {
+    const int shown = ApplyFilter(*List1, txtFilter->text());
+    lblCount1->setText(QStringLiteral("%1 of %2").arg(shown).arg(List1->count()));
+    // A chosen name may also stand among the candidates; it counts once.
+    QSet<QString> names;
+    for (const QListWidget* list : {List1, List2}) {
+        for (int i = 0; i < list->count(); ++i) names.insert(list->item(i)->text());
+    }
+    lblCount2->setText(QStringLiteral("%1 of %2").arg(List2->count()).arg(names.size()));
+    // Both lists as wide as the longest name either holds, and never narrower
+    // than before: a window that shrank each time the candidates change would
+    // jump under the pointer.
+    const int width =
+        std::max({List1->minimumWidth(), WidthForEntries(*List1), WidthForEntries(*List2),
+                  kListCharacters * List1->fontMetrics().averageCharWidth()});
+    List1->setMinimumWidth(width);
+    List2->setMinimumWidth(width);
 }
 
 void frmMirvex::MoveSelected(QListWidget& source, QListWidget& target) {
@@ -413,6 +508,7 @@ void frmMirvex::MoveSelected(QListWidget& source, QListWidget& target) {
         if (!ListHolds(target, entry->text())) target.addItem(new SortedListItem(entry->text()));
     }
     RemoveSelected(source);
+    PickListsChanged();
 }
 
 void frmMirvex::RemoveSelected(QListWidget& FromList) {
@@ -422,7 +518,13 @@ void frmMirvex::RemoveSelected(QListWidget& FromList) {
 }
 
 void frmMirvex::cmdRight_Click(int Index) {
-    if (Index == 1) List1->selectAll();
+    // ">>" moves every name the filter shows.
+    if (Index == 1) {
+        for (int i = 0; i < List1->count(); ++i) {
+            QListWidgetItem* entry = List1->item(i);
+            entry->setSelected(!entry->isHidden());
+        }
+    }
     MoveSelected(*List1, *List2);
 }
 
@@ -436,6 +538,7 @@ void frmMirvex::List1_DblClick() {
 
 void frmMirvex::Command5_Click() {
     List2->clear();
+    PickListsChanged();
 }
 
 // ---- the answers -----------------------------------------------------------------
@@ -496,8 +599,20 @@ void frmMirvex::Command4_Click() {
             MessageKind::Warning);
         return;
     }
-    mPrompts.ShowMessage(this, kProgramName, QStringLiteral("Dungeon Complete"),
-                         MessageKind::Information);
+    if (mPrompts.OfferAction(this, kProgramName, QStringLiteral("Dungeon Complete"),
+                             MessageKind::Information, QStringLiteral("Open"))) {
+        OpenDocument(path);
+    }
+}
+
+void frmMirvex::OpenDocument(const QString& path) {
+    if (mPrompts.OpenWithDesktop(path)) return;
+    mPrompts.ShowMessage(this, kProgramName,
+                         QStringLiteral("The desktop has no program that opens \"%1\". The "
+                                        "document is written; open it from a word processor "
+                                        "such as LibreOffice Writer.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         MessageKind::Warning);
 }
 
 // ---- profiles ------------------------------------------------------------------------
@@ -549,6 +664,7 @@ void frmMirvex::LoadProfile(const QString& path) {
         const QString text = ToQt(name);
         if (!ListHolds(*List2, text)) List2->addItem(new SortedListItem(text));
     }
+    PickListsChanged();
 }
 
 void frmMirvex::SaveProfile(const QString& path) {
@@ -586,10 +702,13 @@ void frmMirvex::mnuHelp_About_Click() {
 
 // ---- start-up ------------------------------------------------------------------------
 
-bool frmMirvex::Form_Load() {
-    auto splash = std::make_unique<frmSplash>(mPrompts, nullptr, mSplashTick);
-    splash->ShowSplash();
-    QCoreApplication::processEvents();
+bool frmMirvex::Form_Load(Splash splashChoice) {
+    std::unique_ptr<frmSplash> splash;
+    if (splashChoice == Splash::Show) {
+        splash = std::make_unique<frmSplash>(mPrompts, nullptr, mSplashTick);
+        splash->ShowSplash();
+        QCoreApplication::processEvents();
+    }
 
     cmdBack->setEnabled(false);
     mRandom = std::make_unique<SeededRandomSource>(SeededRandomSource::FreshSeed());
@@ -598,7 +717,7 @@ bool frmMirvex::Form_Load() {
     try {
         lists = mCore.LoadReferenceData(*mRandom, [] { QCoreApplication::processEvents(); });
     } catch (const std::exception& error) {
-        splash->Unload();
+        if (splash) splash->Unload();
         mPrompts.ShowMessage(
             nullptr, kProgramName,
             QStringLiteral("Mirvex cannot start: the reference database could not be read.\n\n") +
@@ -619,7 +738,7 @@ bool frmMirvex::Form_Load() {
     try {
         mCore.OpenSettings();
     } catch (const std::exception& error) {
-        splash->Unload();
+        if (splash) splash->Unload();
         mPrompts.ShowMessage(nullptr, kProgramName,
                              QStringLiteral("Mirvex cannot start: its settings could not be "
                                             "opened.\n\n") +
@@ -628,13 +747,15 @@ bool frmMirvex::Form_Load() {
         return false;
     }
 
-    if (splash->isVisible()) {
-        QEventLoop waiting;
-        connect(splash.get(), &frmSplash::hiddenItself, &waiting, &QEventLoop::quit);
-        waiting.exec();
+    if (splash) {
+        if (splash->isVisible()) {
+            QEventLoop waiting;
+            connect(splash.get(), &frmSplash::hiddenItself, &waiting, &QEventLoop::quit);
+            waiting.exec();
+        }
+        splash->Unload();
+        splash.reset();
     }
-    splash->Unload();
-    splash.reset();
 
     ShowPage(1);
     txtDM->setFocus();

@@ -23,10 +23,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QWidget;
 
 namespace mirvex {
 
+class AspectPicture;
 class Prompts;
 class frmSplash;
 
@@ -39,9 +41,11 @@ class frmMirvex : public QMainWindow {
               std::chrono::milliseconds splashTick = std::chrono::milliseconds(1000));
     ~frmMirvex() override;
 
-    // The start-up sequence. False when it failed: the person has been told why
-    // in a message box, and the program should end.
-    bool Form_Load();
+    enum class Splash { Show, Skip };
+    // The start-up sequence, with or without the splash window. False when it
+    // failed: the person has been told why in a message box, and the program
+    // should end.
+    bool Form_Load(Splash splash = Splash::Show);
 
     std::int16_t CurrentPage() const { return mCurrentPage; }
     // The run's random source; empty before start-up has seeded it.
@@ -78,10 +82,15 @@ class frmMirvex : public QMainWindow {
     void cmdLeft_Click(int Index);
     void List1_DblClick();
     void Command5_Click();
-    static void MoveSelected(QListWidget& source, QListWidget& target);
+    void MoveSelected(QListWidget& source, QListWidget& target);
     void NormaliseLevelBox(QLineEdit& box);
+    // After any change of the pick lists or the filter: the filter, the counts
+    // and the lists' widths follow.
+    void PickListsChanged();
 
     QString GetOutputPath();
+    // Opens a written document in the desktop's program for it, or says why not.
+    void OpenDocument(const QString& path);
     std::optional<QString> GetProfilePath();
     void LoadProfile(const QString& path);
     void SaveProfile(const QString& path);
@@ -93,7 +102,8 @@ class frmMirvex : public QMainWindow {
     std::int16_t mCurrentPage = 1;
 
     // Controls, by the names the program has always given them.
-    QLabel* Picture1 = nullptr;
+    AspectPicture* Picture1 = nullptr;
+    QStackedWidget* mPages = nullptr;
     std::array<QWidget*, 4> mPicTab{};  // PicTab(1) to PicTab(3); slot 0 unused
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
@@ -113,6 +123,9 @@ class frmMirvex : public QMainWindow {
     QComboBox* lstClimate = nullptr;
 
     QCheckBox* chkEveryEncounter = nullptr;
+    QLineEdit* txtFilter = nullptr;
+    QLabel* lblCount1 = nullptr;  // "N of M": shown of the candidates
+    QLabel* lblCount2 = nullptr;  // "N of M": chosen of both lists together
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
     std::array<QPushButton*, 2> cmdRight{};

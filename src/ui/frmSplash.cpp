@@ -3,6 +3,7 @@
 #include "ui/frmSplash.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,6 +99,7 @@ void frmSplash::ShowSplash() {
     if (!mLoaded) Form_Load();
     show();
     raise();
+    activateWindow();  // so a key ends it as a click does
     repaint();
 }
 
@@ -127,10 +129,7 @@ void frmSplash::Timer1_Timer() {
             }
             break;
         case 3:
-            if (!mAboutMode) {
-                hide();
-                emit hiddenItself();
-            }
+            if (!mAboutMode) EndSplash();
             break;
         default:
             break;
@@ -141,9 +140,21 @@ void frmSplash::Timer1_Timer() {
 }
 
 void frmSplash::Form_Click() {
-    if (!mAboutMode) return;
+    // A click ends either role at once: nobody waits for a picture they have
+    // already dismissed.
+    if (!mAboutMode) {
+        EndSplash();
+        return;
+    }
     Unload();
     done(QDialog::Accepted);
+}
+
+void frmSplash::EndSplash() {
+    if (!isVisible()) return;
+    Timer1.stop();
+    hide();
+    emit hiddenItself();
 }
 
 void frmSplash::lblCredit_Click() {
@@ -194,8 +205,16 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    // Any key ends the splash; the About box closes on Escape (reject) alone.
+    if (!mAboutMode) {
+        EndSplash();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void frmSplash::reject() {
-    // Escape closes the About box as a click does; the splash keeps to its timer.
     Form_Click();
 }
 

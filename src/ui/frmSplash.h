@@ -1,7 +1,7 @@
 // The splash window of start-up, which doubles as the About box. A one-second
 // timer swaps its pictures; in the splash role it hides itself on the fourth
-// tick, and the main window waits for that. In the About role it shows the
-// "Credits" label and stays until clicked.
+// tick, or at once on a click or a key, and the main window waits for that. In
+// the About role it shows the "Credits" label and stays until clicked.
 #pragma once
 
 #include <QDialog>
@@ -42,7 +42,7 @@ class frmSplash : public QDialog {
     static QString CreditsText();
 
   signals:
-    // Emitted when the splash role hides the window on its timer.
+    // Emitted when the splash role hides the window: on its timer, a click or a key.
     void hiddenItself();
 
   public slots:
@@ -51,12 +51,15 @@ class frmSplash : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
   private:
     void Form_Load();
     void Form_Click();
+    // Splash role: stops the ticks, hides the window and says so.
+    void EndSplash();
     void lblCredit_Click();
     void SetBackground(const QPixmap& picture, const QString& name);
 

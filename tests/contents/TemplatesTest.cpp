@@ -39,6 +39,35 @@ TEST(Templates, PlaceholdersExpandFromTheStartAgainAndNest) {
     EXPECT_NEAR(first / 40000.0, 0.25, 0.01);
 }
 
+TEST(Templates, WithNoMonsterChosenNoTemplateNamingOneIsOffered) {
+    ReferenceData data;
+    data.DescTemplates = {"The marks of the <monster> score the walls.", "A bare room.",
+                          "Bones of a <monster>.", "A damp room."};
+    const std::vector<std::string> monsters = {"Ogre"};
+    const std::vector<std::string> none;
+
+    // The draw falls among the two plain templates: 0.1 of two is the first, 0.6 the second.
+    ScriptedRandomSource plain({0.1f, 0.6f});
+    EXPECT_EQ(RandomRoomDescription(plain, data, none), "A bare room.");
+    EXPECT_EQ(RandomRoomDescription(plain, data, none), "A damp room.");
+    SeededRandomSource random(3);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(RandomRoomDescription(random, data, none).find("<"), std::string::npos);
+        EXPECT_EQ(RandomRoomDescription(random, data, none).find("of a ."), std::string::npos);
+    }
+
+    // With a monster chosen every template is offered, drawn as before: 0.1 of
+    // four is the first, 0.6 the third.
+    ScriptedRandomSource chosen({0.1f, 0.0f, 0.6f, 0.0f});
+    EXPECT_EQ(RandomRoomDescription(chosen, data, monsters), "The marks of the Ogre score the walls.");
+    EXPECT_EQ(RandomRoomDescription(chosen, data, monsters), "Bones of a Ogre.");
+
+    // Should every template name a monster, one is drawn all the same.
+    data.DescTemplates = {"Bones of a <monster>."};
+    ScriptedRandomSource only({0.0f, 0.5f});
+    EXPECT_EQ(RandomRoomDescription(only, data, none), "Bones of a .");
+}
+
 TEST(Templates, BrokenTemplatesAndSelfNamingListsEndWithAnErrorNamingTheTemplate) {
     ReferenceData data;
     test::AddWordList(data, "Loop", {"again <Loop>"});

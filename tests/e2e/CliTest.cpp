@@ -63,7 +63,7 @@ TEST(Cli, UsageErrorsExitTwoAndVersionPrints) {
     EXPECT_NE(help.output.find("--max-rooms"), std::string::npos);
     const auto version = RunCommand(Cli("--version"));
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_NE(version.output.find("2.2"), std::string::npos);
+    EXPECT_EQ(version.output, std::string("mirvex-cli ") + MIRVEX_VERSION + "\n") << "one line, as GNU programs";
 }
 
 TEST(Cli, LibreOfficeOpensTheDocument) {

@@ -42,11 +42,16 @@ class CoreWizardTest : public QObject {
         ScriptedPrompts prompts;
         frmMirvex window(core, prompts, 1ms);
         QVERIFY(window.Form_Load());
+        // Shown, as the program shows it: a window's layout places its
+        // controls when it is shown, and a person clicks what is on screen.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* terrains = Find<QComboBox>(window, "lstTerrain");
         QVERIFY(terrains->findText("Any") >= 0);
         QCOMPARE(terrains->currentText(), QStringLiteral("Any"));
 
-        while (window.CurrentPage() < 3) QTest::mouseClick(Find<QPushButton>(window, "cmdNext"), Qt::LeftButton);
+        while (window.CurrentPage() < 3)
+            QTest::mouseClick(Find<QPushButton>(window, "cmdNext"), Qt::LeftButton);
         auto* candidates = Find<QListWidget>(window, "List1");
         QVERIFY(candidates->count() > 0);
         QTest::mouseClick(Find<QPushButton>(window, "cmdRight1"), Qt::LeftButton);

@@ -24,12 +24,15 @@ class ProgramTest : public QObject {
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+        // The window keeps its size from page to page.
+        QSize size;
         for (const char* name : {"page1.png", "page2.png", "page3.png"}) {
             const QImage page(dir.filePath(QStringLiteral("shots/%1").arg(QLatin1String(name))));
             QVERIFY2(!page.isNull(), name);
-            QCOMPARE(page.width(), 408);
-            QVERIFY(page.height() > 317);  // the client area and the menu bar
+            if (size.isEmpty()) size = page.size();
+            QCOMPARE(page.size(), size);
         }
+        QVERIFY(size.width() > size.height());
         for (const char* name : {"help.png", "splash.png", "about.png"}) {
             QVERIFY2(QFileInfo::exists(
                          dir.filePath(QStringLiteral("shots/%1").arg(QLatin1String(name)))),

@@ -1,18 +1,84 @@
-// The real file dialog as the program sets it up (never shown), and the
-// translation of the program's filters into Qt's.
+// The real file dialog as the program sets it up (never shown), the
+// translation of the program's filters into Qt's, the message box that offers
+// an action, and the desktop seam over Qt's own URL handlers.
+#include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "ui/Prompts.h"
 
 namespace mirvex::test {
 
+// Stands in for the desktop's program for files.
+class FileHandler : public QObject {
+    Q_OBJECT
+
+  public:
+    QList<QUrl> Opened;
+
+  public slots:
+    void Open(const QUrl& url) { Opened << url; }
+};
+
 class PromptsTest : public QObject {
     Q_OBJECT
 
+  private:
+    // Presses the named button of the message box once it is up.
+    static void PressWhenShown(const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            if (name.isEmpty()) {
+                box->button(QMessageBox::Ok)->click();
+            } else {
+                box->findChild<QPushButton*>(name)->click();
+            }
+        });
+    }
+
   private slots:
+    void offeredActionIsChosenOnlyByItsButton() {
+        Prompts prompts;
+        PressWhenShown(QStringLiteral("OfferedAction"));
+        QVERIFY(prompts.OfferAction(nullptr, QStringLiteral("Mirvex"),
+                                    QStringLiteral("Dungeon Complete"), MessageKind::Information,
+                                    QStringLiteral("Open")));
+        PressWhenShown(QString());
+        QVERIFY(!prompts.OfferAction(nullptr, QStringLiteral("Mirvex"),
+                                     QStringLiteral("Dungeon Complete"), MessageKind::Information,
+                                     QStringLiteral("Open")));
+        // Enter keeps its meaning: OK.
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QCOMPARE(box->findChild<QPushButton*>(QStringLiteral("OfferedAction"))->text(),
+                     QStringLiteral("Open"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!prompts.OfferAction(nullptr, QStringLiteral("Mirvex"),
+                                     QStringLiteral("Dungeon Complete"), MessageKind::Information,
+                                     QStringLiteral("Open")));
+    }
+
+    void desktopOpensTheFileItWasGiven() {
+        FileHandler handler;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &handler, "Open");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("crypt and more.rtf"));
+        Prompts prompts;
+        QVERIFY(prompts.OpenWithDesktop(path));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(handler.Opened.size(), 1);
+        QCOMPARE(handler.Opened.front().toLocalFile(), path);
+    }
+
     void filtersInQtForm_data() {
         QTest::addColumn<QString>("pairs");
         QTest::addColumn<QString>("qt");

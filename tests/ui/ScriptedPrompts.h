@@ -20,6 +20,7 @@ class ScriptedPrompts : public Prompts {
         QString Text;
         MessageKind Kind;
         bool BusyPointer;  // the busy pointer was showing while the message was up
+        QString Action;    // the caption of the second button offered, if any
     };
     struct ModalWindow {
         QString Name;
@@ -32,6 +33,9 @@ class ScriptedPrompts : public Prompts {
     std::vector<FileDialogRequest> SaveRequests;
     std::vector<Message> Messages;
     std::vector<ModalWindow> ModalWindows;
+    std::deque<bool> ActionAnswers;  // an empty script declines the action
+    std::vector<QString> OpenedWithDesktop;
+    bool DesktopOpens = true;
 
     std::optional<QString> AskOpenPath(QWidget*, const FileDialogRequest& request) override {
         OpenRequests.push_back(request);
@@ -43,7 +47,19 @@ class ScriptedPrompts : public Prompts {
     }
     void ShowMessage(QWidget*, const QString& title, const QString& text,
                      MessageKind kind) override {
-        Messages.push_back({title, text, kind, QApplication::overrideCursor() != nullptr});
+        Messages.push_back({title, text, kind, QApplication::overrideCursor() != nullptr, {}});
+    }
+    bool OfferAction(QWidget*, const QString& title, const QString& text, MessageKind kind,
+                     const QString& action) override {
+        Messages.push_back({title, text, kind, QApplication::overrideCursor() != nullptr, action});
+        if (ActionAnswers.empty()) return false;
+        const bool chosen = ActionAnswers.front();
+        ActionAnswers.pop_front();
+        return chosen;
+    }
+    bool OpenWithDesktop(const QString& path) override {
+        OpenedWithDesktop.push_back(path);
+        return DesktopOpens;
     }
     // The window is shown without blocking, and left to the test.
     void RunModal(QDialog& dialog) override {

@@ -31,10 +31,6 @@ class SplashHelpTest : public QObject {
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.BackgroundName(), QStringLiteral("picSplash"));
         QCOMPARE(splash.size(), QSize(484, 359));
-        // Only the timer closes the splash.
-        QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-        QTest::keyClick(&splash, Qt::Key_Escape);
-        QVERIFY(splash.isVisible());
 
         struct Tick {
             const char* background;
@@ -49,6 +45,36 @@ class SplashHelpTest : public QObject {
             QCOMPARE(splash.isVisible(), ticks[i].visible);
             QVERIFY(Label(splash, "lblCredit")->isHidden());
         }
+        QCOMPARE(hidden.count(), 1);
+    }
+
+    void clickOrKeyEndsTheSplashAtOnce_data() {
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<int>("key");
+        QTest::newRow("click") << true << 0;
+        QTest::newRow("Escape") << false << int(Qt::Key_Escape);
+        QTest::newRow("space") << false << int(Qt::Key_Space);
+        QTest::newRow("a letter") << false << int(Qt::Key_M);
+    }
+    void clickOrKeyEndsTheSplashAtOnce() {
+        QFETCH(bool, click);
+        QFETCH(int, key);
+        ScriptedPrompts prompts;
+        frmSplash splash(prompts, nullptr, 1h);
+        QSignalSpy hidden(&splash, &frmSplash::hiddenItself);
+        splash.ShowSplash();
+        splash.Timer1_Timer();
+        if (click) {
+            QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        } else {
+            QTest::keyClick(&splash, static_cast<Qt::Key>(key));
+        }
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(hidden.count(), 1);
+        // The ticks are over: the end is announced once.
+        splash.Timer1_Timer();
+        splash.Timer1_Timer();
+        QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         QCOMPARE(hidden.count(), 1);
     }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +101,10 @@ class WizardTest : public QObject {
         }
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Mirvex - Dungeon Generator"));
-        QCOMPARE(window->centralWidget()->size(), QSize(408, 317));
+        // A window that can grow, opened at least at its smallest size.
+        QVERIFY(window->maximumSize().width() > window->minimumSize().width());
+        QVERIFY(window->width() >= window->minimumWidth());
+        QVERIFY(window->height() >= window->minimumHeight());
         QCOMPARE(window->CurrentPage(), 1);
         auto* terrain = Find<QComboBox>("lstTerrain");
         QCOMPARE(terrain->count(), 4);
@@ -122,6 +126,37 @@ class WizardTest : public QObject {
         QCOMPARE(
             Find<QLineEdit>("txtNumRooms")->toolTip(),
             QStringLiteral("Mirvex will generate between 5 and the number you enter in the box."));
+    }
+
+    void startUpWithoutTheSplashOrEndedByAClick() {
+        // --no-splash: no splash window at any time.
+        bool splashSeen = false;
+        core.DuringReads = [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("frmSplash") && top->isVisible())
+                    splashSeen = true;
+            }
+        };
+        window = std::make_unique<frmMirvex>(core, prompts, 1h);
+        QVERIFY(window->Form_Load(frmMirvex::Splash::Skip));
+        QVERIFY(!splashSeen);
+        QCOMPARE(window->CurrentPage(), 1);
+
+        // With the splash and a tick of an hour, a click on it ends the wait.
+        core.DuringReads = [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("frmSplash") && top->isVisible()) {
+                    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+                }
+            }
+        };
+        window = std::make_unique<frmMirvex>(core, prompts, 1h);
+        QElapsedTimer started;
+        started.start();
+        QVERIFY(window->Form_Load());
+        QVERIFY(started.elapsed() < 60000);
+        QCOMPARE(window->CurrentPage(), 1);
+        QVERIFY(prompts.Messages.empty());
     }
 
     void listsWithoutAnyStillStartOnAny() {
@@ -270,6 +305,61 @@ class WizardTest : public QObject {
         QVERIFY(window->OptionsFromControls().Monsters.empty());
     }
 
+    void filterNarrowsTheCandidatesAsOneTypes() {
+        Start();
+        GoToPage3();
+        auto* list1 = Find<QListWidget>("List1");
+        auto* list2 = Find<QListWidget>("List2");
+        auto* filter = Find<QLineEdit>("txtFilter");
+        auto* shownCount = Find<QLabel>("lblCount1");
+        auto* chosenCount = Find<QLabel>("lblCount2");
+        const auto shown = [list1] {
+            QStringList names;
+            for (int i = 0; i < list1->count(); ++i) {
+                if (!list1->item(i)->isHidden()) names << list1->item(i)->text();
+            }
+            return names;
+        };
+        QCOMPARE(shownCount->text(), QStringLiteral("5 of 5"));
+        QCOMPARE(chosenCount->text(), QStringLiteral("0 of 5"));
+
+        // A selection the filter hides is dropped, so ">" cannot move it unseen.
+        ClickEntry(list1, "Bear");
+        filter->setFocus();
+        QTest::keyClick(filter, Qt::Key_O);  // letter case aside, anywhere in the name
+        QCOMPARE(shown(), (QStringList{"ant lion", "Mole", "Orc", "Wolf"}));
+        QCOMPARE(shownCount->text(), QStringLiteral("4 of 5"));
+        QTest::keyClick(filter, Qt::Key_L);
+        QCOMPARE(shown(), (QStringList{"Mole", "Wolf"}));
+        QCOMPARE(shownCount->text(), QStringLiteral("2 of 5"));
+        Click("cmdRight0");
+        QCOMPARE(list2->count(), 0);
+
+        // ">>" moves what the filter shows, and nothing else.
+        Click("cmdRight1");
+        QCOMPARE(Entries(list2), (QStringList{"Mole", "Wolf"}));
+        QCOMPARE(shownCount->text(), QStringLiteral("0 of 3"));
+        QCOMPARE(chosenCount->text(), QStringLiteral("2 of 5"));
+
+        // A name sent back obeys the filter; so does a refilled list, where a
+        // chosen name may stand among the candidates again and counts once.
+        ClickEntry(list2, "Wolf");
+        Click("cmdLeft0");
+        QCOMPARE(shown(), QStringList{"Wolf"});
+        QCOMPARE(chosenCount->text(), QStringLiteral("1 of 5"));
+        Click("cmdBack");
+        Click("cmdNext");
+        QCOMPARE(shown(), (QStringList{"Mole", "Wolf"}));
+        QCOMPARE(shownCount->text(), QStringLiteral("2 of 5"));
+        QCOMPARE(chosenCount->text(), QStringLiteral("1 of 5"));
+
+        filter->clear();
+        QCOMPARE(shown(), (QStringList{"ant lion", "Bear", "Mole", "Orc", "Wolf"}));
+        QCOMPARE(shownCount->text(), QStringLiteral("5 of 5"));
+        Click("Command5");
+        QCOMPARE(chosenCount->text(), QStringLiteral("0 of 5"));
+    }
+
     void levelBoxesShowTheirNumber_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("typed");
@@ -363,6 +453,31 @@ class WizardTest : public QObject {
         prompts.SaveAnswers = {std::nullopt};
         Click("Command4");
         QCOMPARE(prompts.SaveRequests.back().ProposedPath, path);
+    }
+
+    void openButtonOpensTheDocumentThroughTheDesktop() {
+        Start();
+        const QString path = File("crypt.rtf");
+        // Declined: nothing is opened.
+        prompts.SaveAnswers = {path, path, path};
+        Click("Command4");
+        QCOMPARE(prompts.Messages.back().Text, QStringLiteral("Dungeon Complete"));
+        QCOMPARE(prompts.Messages.back().Action, QStringLiteral("Open"));
+        QVERIFY(prompts.OpenedWithDesktop.empty());
+
+        prompts.ActionAnswers = {true};
+        Click("Command4");
+        QCOMPARE(prompts.OpenedWithDesktop, std::vector<QString>{path});
+        QCOMPARE(prompts.Messages.size(), std::size_t(2));
+
+        // A desktop without a program for it: the person learns so, the file stays.
+        prompts.ActionAnswers = {true};
+        prompts.DesktopOpens = false;
+        Click("Command4");
+        QCOMPARE(prompts.Messages.size(), std::size_t(4));
+        QCOMPARE(prompts.Messages.back().Kind, MessageKind::Warning);
+        QVERIFY(prompts.Messages.back().Text.contains(path));
+        QVERIFY(QFileInfo(path).size() > 0);
     }
 
     void cancellingGenerateWritesNothing() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/HelpFormatter.h"
 #include "base/Error.h"
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
@@ -31,8 +32,6 @@
 #include "settings/DungeonProfile.h"
 
 namespace {
-
-constexpr const char* kVersion = "2.2";
 
 std::string DatabasePath(const std::optional<std::string>& given) {
     if (given) return *given;
@@ -71,6 +70,23 @@ void PrintLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) std::cout << line << "\n";
 }
 
+// The line that tells, once the work is done, that every candidate was chosen.
+std::string EveryMonsterNotice(const mirvex::GenerationOptions& options) {
+    const std::string selection = "terrain " + options.Terrain + ", climate " + options.Climate +
+                                  " and levels " + options.MonFromLevel + " to " +
+                                  options.MonToLevel;
+    const std::size_t count = options.Monsters.size();
+    if (count == 0) {
+        return "mirvex-cli: no monster chosen, and " + selection +
+               " select none: the dungeon has no monsters.\n";
+    }
+    return "mirvex-cli: no monster chosen, so " +
+           (count == 1 ? "the one monster that " + selection + " select lives"
+                       : "all " + std::to_string(count) + " monsters that " + selection +
+                             " select live") +
+           " in the dungeon (--no-monsters for none).\n";
+}
+
 // One line per finding on standard output; exit 1 when there is any, so a
 // script can stop on a database that needs mending.
 int CheckDatabase(const std::string& path) {
@@ -89,7 +105,10 @@ int CheckDatabase(const std::string& path) {
 
 int Run(int argc, char** argv) {
     CLI::App app{"Mirvex: generates a random dungeon as one RTF document."};
-    app.set_version_flag("--version", kVersion, "Print the version and exit");
+    app.formatter(std::make_shared<mirvex::HelpFormatter>());
+    // One line, as GNU programs print it; the version is the project's.
+    app.set_version_flag("--version", std::string("mirvex-cli ") + MIRVEX_VERSION,
+                         "Print the program's name and version and exit");
 
     mirvex::GenerationOptions options;
     std::string output;
@@ -102,6 +121,7 @@ int Run(int argc, char** argv) {
     bool listMonsters = false;
     bool noSubterranean = false;
     bool allMonsters = false;
+    bool noMonsters = false;
     std::vector<std::string> monsters;
     std::optional<std::string> profile;
     std::optional<std::string> saveProfile;
@@ -136,11 +156,20 @@ int Run(int argc, char** argv) {
                  "With a terrain, leave out the creatures of terrain Subterranean");
     app.add_flag("--list-monsters", listMonsters,
                  "Print the monsters the terrain, climate and levels select, one a line");
-    app.add_option("--monster", monsters, "A monster living in the dungeon (repeat for more)")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_flag("--all-monsters", allMonsters,
-                 "Let every monster the terrain, climate and levels select live in the dungeon");
+    auto* monsterOption =
+        app.add_option("--monster", monsters,
+                       "A monster living in the dungeon (repeat for more). With no --monster, "
+                       "--all-monsters or monsters of a profile, every monster the terrain, "
+                       "climate and levels select lives there, as with --all-monsters")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    auto* allOption = app.add_flag(
+        "--all-monsters", allMonsters,
+        "Let every monster the terrain, climate and levels select live in the dungeon");
+    app.add_flag("--no-monsters", noMonsters,
+                 "Let no monster live in the dungeon, not even a profile's: no encounters")
+        ->excludes(monsterOption)
+        ->excludes(allOption);
     app.add_option("--profile", profile,
                    "Take the answers of a profile (.mvx); flags given as well override it");
     auto* saveOption = app.add_option("--save-profile", saveProfile,
@@ -196,7 +225,9 @@ int Run(int argc, char** argv) {
         take("--from-level", options.MonFromLevel, answers.MonFromLevel);
         take("--to-level", options.MonToLevel, answers.MonToLevel);
         if (!noSubterranean) options.Subterranean = answers.Subterranean;
-        monsters.insert(monsters.begin(), answers.Monsters.begin(), answers.Monsters.end());
+        if (!noMonsters) {
+            monsters.insert(monsters.begin(), answers.Monsters.begin(), answers.Monsters.end());
+        }
     }
     options.MonFromLevel = LevelText(options.MonFromLevel);
     options.MonToLevel = LevelText(options.MonToLevel);
@@ -209,8 +240,12 @@ int Run(int argc, char** argv) {
     RequireListed(referenceData.Terrains, options.Terrain, "terrain", referenceDatabase);
     RequireListed(referenceData.Climates, options.Climate, "climate", referenceDatabase);
 
+    // With no monster named anywhere a document or profile gets every candidate,
+    // so a first run shows the dungeon peopled; --no-monsters keeps it empty.
+    const bool everyByDefault =
+        monsters.empty() && !allMonsters && !noMonsters && (generating || saveProfile);
     std::vector<std::string> candidates;
-    if (listMonsters || allMonsters) {
+    if (listMonsters || allMonsters || everyByDefault) {
         candidates = mirvex::SelectMonsterCandidates(
             referenceDatabase, {options.Terrain, options.Climate, options.Subterranean,
                                 options.MonFromLevel, options.MonToLevel});
@@ -227,9 +262,10 @@ int Run(int argc, char** argv) {
         }
         mirvex::AddToChosenList(options.Monsters, *stored);
     }
-    if (allMonsters) {
+    if (allMonsters || everyByDefault) {
         for (const auto& name : candidates) mirvex::AddToChosenList(options.Monsters, name);
     }
+    const std::string notice = everyByDefault ? EveryMonsterNotice(options) : std::string();
 
     if (saveProfile) {
         mirvex::SaveProfile(*saveProfile,
@@ -240,7 +276,10 @@ int Run(int argc, char** argv) {
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
     if (listMonsters) PrintLines(candidates);
-    if (!generating) return 0;
+    if (!generating) {
+        std::cerr << notice;
+        return 0;
+    }
 
     options.Seed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
     mirvex::SeededRandomSource random(*options.Seed);
@@ -260,6 +299,7 @@ int Run(int argc, char** argv) {
         written.push_back(jsonOutput);
     }
     generator.Generate(options, listeners);
+    std::cerr << notice;
     std::cout << "Wrote ";
     for (std::size_t i = 0; i < written.size(); ++i) std::cout << (i == 0 ? "" : ", ") << written[i];
     std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";

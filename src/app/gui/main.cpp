@@ -1,10 +1,15 @@
 // mirvex: the desktop wizard. Runs the start-up sequence of the main window and
 // then the window's event loop; a failed start-up has already told the person
-// why, and ends the program with status 1.
+// why, and ends the program with status 1. --no-splash starts without the
+// splash window.
 //
 // With MIRVEX_SCREENSHOT_DIR set, the program saves a picture of each wizard
 // page, the help window and the About box into that folder and ends: the
-// screenshots script uses it to show the windows without a desktop.
+// screenshots script uses it to show the windows without a desktop. With
+// MIRVEX_EXIT_WHEN_SHOWN set, it prints "shown" once the first page has been
+// painted and ends: the start-up benchmark times that.
+#include <CLI/CLI.hpp>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <string_view>
 
 #include "app/gui/CoreWizard.h"
 #include "base/Error.h"
@@ -40,9 +46,12 @@ class ScreenshotPrompts : public mirvex::Prompts {
 int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const QDir& folder) {
     bool ok = SavePicture(window, folder, QStringLiteral("page1.png"));
     auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    // Each page as a person sees it: after the layout requests it raised.
     next->click();
+    QCoreApplication::processEvents();
     ok = SavePicture(window, folder, QStringLiteral("page2.png")) && ok;
     next->click();
+    QCoreApplication::processEvents();
     ok = SavePicture(window, folder, QStringLiteral("page3.png")) && ok;
 
     mirvex::frmSimpleHelp help(&window);
@@ -67,14 +76,56 @@ int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const Q
     return ok ? 0 : 1;
 }
 
+// Ends the program once the window has painted itself for the first time.
+class ExitWhenShown : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !mSeen) {
+            mSeen = true;
+            // After this paint is on the screen, not in the middle of it.
+            QTimer::singleShot(0, [] {
+                std::fputs("shown\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool mSeen = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Read before the window system is reached, so --help and --version answer
+    // without a display; Qt's own options (-platform, -style, ...) pass by here
+    // and are taken out of argv by QApplication.
+    CLI::App options{"Mirvex: the dungeon generator's wizard."};
+    options.set_version_flag("--version", MIRVEX_VERSION);
+    options.allow_extras();
+    bool noSplash = false;
+    options.add_flag("--no-splash", noSplash, "Start without the splash window");
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int code = options.exit(error);
+        return error.get_exit_code() == 0 ? code : 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvex"));
-    QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    QApplication::setApplicationVersion(QStringLiteral(MIRVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvex"));
     QApplication::setWindowIcon(mirvex::WindowIcon());
+    // What neither we nor Qt took is a mistake.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--no-splash") continue;
+        std::fprintf(stderr, "mirvex: unknown option %s; mirvex --help lists the options\n",
+                     argv[i]);
+        return 2;
+    }
 
     // Beside the program, or in share/mirvex of an installed tree. When neither
     // exists, start-up names the first place in its message box.
@@ -87,7 +138,14 @@ int main(int argc, char** argv) {
     mirvex::CoreWizard core(databasePath);
     mirvex::Prompts prompts;
     mirvex::frmMirvex window(core, prompts);
-    if (!window.Form_Load()) return 1;
+    if (!window.Form_Load(noSplash ? mirvex::frmMirvex::Splash::Skip
+                                   : mirvex::frmMirvex::Splash::Show)) {
+        return 1;
+    }
+    ExitWhenShown exitWhenShown;
+    if (!qEnvironmentVariableIsEmpty("MIRVEX_EXIT_WHEN_SHOWN")) {
+        window.installEventFilter(&exitWhenShown);
+    }
     window.show();
 
     const QByteArray screenshotFolder = qgetenv("MIRVEX_SCREENSHOT_DIR");

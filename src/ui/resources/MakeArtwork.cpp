@@ -368,7 +368,7 @@ int main(int argc, char** argv) {
     ok = Save(SplashMirvex(), folder, QStringLiteral("splash-mirvex.png")) && ok;
     ok = Save(AboutLeft(), folder, QStringLiteral("about-left.png")) && ok;
     ok = Save(About(), folder, QStringLiteral("about.png")) && ok;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         ok = Save(Icon(size), folder, QStringLiteral("icon-%1.png").arg(size)) && ok;
     }
     return ok ? 0 : 1;
