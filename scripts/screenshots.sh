@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Saves a PNG of each wizard page (and of the help window, the splash and the
-# About box) into the folder given, by running mirvex under a virtual X server:
+# Saves a PNG of each wizard page (and of the map preview, the help window, the
+# splash and the About box) into the folder given, by running mirvex under a virtual X server:
 # a look at the windows without a desktop. The same pictures at a screen scale
 # of 200 % go into FOLDER/scale-200.
 #
@@ -25,7 +25,7 @@ shoot() {
     MIRVEX_SCREENSHOT_DIR="$1" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" \
         xvfb-run --auto-servernum --server-args="-screen 0 1920x1440x24 -dpi 96" \
         "$here/build-release/bin/mirvex" --no-splash
-    for page in page1 page2 page3; do
+    for page in page1 page2 page3 preview; do
         if [ ! -s "$1/$page.png" ]; then
             echo "screenshots: $1/$page.png was not written" >&2
             exit 1

@@ -16,17 +16,17 @@ std::string TrapEntry(const LevelTrap& trap) {
 
 // Each labelled line ends in CR LF inside its paragraph; a reader does not show it.
 std::string Labelled(std::string_view label, const std::optional<std::string>& value) {
-    return std::string(label) + EscapeRtf(value.value_or("")) + "\r\n";
+    return std::string(label) + EscapeRtfLines(value.value_or("")) + "\r\n";
 }
 
 std::string HitDiceLine(const MonsterBlock& monster) {
     if (monster.HDValue == -1.0) return "HD: Special\r\n";
     if (monster.HDValue == -2.0) return "HD: Varies\r\n";
     if (monster.HDValue == -3.0) return "HD: Same as Level\r\n";
-    std::string line = "HD(" + EscapeRtf(monster.HDSides.value_or("")) + "): " + EscapeRtf(monster.HD.value_or(""));
+    std::string line = "HD(" + EscapeRtfLines(monster.HDSides.value_or("")) + "): " + EscapeRtfLines(monster.HD.value_or(""));
     // A Null bonus counts as no bonus, like 0.
     if (monster.HdPlusValue.has_value() && *monster.HdPlusValue != 0.0) {
-        line += "+" + EscapeRtf(monster.HdPlus.value_or(""));
+        line += "+" + EscapeRtfLines(monster.HdPlus.value_or(""));
     }
     return line + "\r\n";
 }
@@ -43,7 +43,7 @@ void WriteTrapList(cRTFFile& doc, const cTextAttributes& attributes, const std::
         if (length < 40) left.append(40 - length, ' ');
         std::string right;
         if (k + rows < count) right = TrapEntry(traps[k + rows]);
-        doc.InsertText(EscapeRtf(left) + "\t\t\t" + EscapeRtf(right), &attributes);
+        doc.InsertText(EscapeRtfLines(left) + "\t\t\t" + EscapeRtfLines(right), &attributes);
     }
 }
 
@@ -67,11 +67,11 @@ void WriteContributions(cRTFFile& doc, cTextAttributes& attr, const Level& level
 
     for (const Contribution& contribution : level.Contributions) {
         attr.Set(10, false, true);
-        doc.InsertText("    Author: " + EscapeRtf(contribution.Author), &attr);
+        doc.InsertText("    Author: " + EscapeRtfLines(contribution.Author), &attr);
         doc.InsertParagraph();
         doc.InsertParagraph();
         attr.Set(10, false, false);
-        doc.InsertText(EscapeRtf(contribution.Text), &attr);
+        doc.InsertText(EscapeRtfLines(contribution.Text), &attr);
         doc.InsertParagraph();
         doc.InsertParagraph();
         doc.InsertParagraph();
@@ -91,7 +91,7 @@ void WriteMonsterAppendix(cRTFFile& doc, cTextAttributes& attr, const std::vecto
     for (const MonsterBlock& monster : monsters) {
         doc.InsertParagraph();
         attr.Set(10, false, true);
-        doc.InsertText(EscapeRtf(monster.Creature), &attr);
+        doc.InsertText(EscapeRtfLines(monster.Creature), &attr);
         WriteMonsterLine(doc, attr, Labelled("AC:   ", monster.AC));
         WriteMonsterLine(doc, attr, Labelled("Att#: ", monster.Attacks));
         WriteMonsterLine(doc, attr, Labelled("Damage: ", monster.Damage));
@@ -104,7 +104,7 @@ void WriteMonsterAppendix(cRTFFile& doc, cTextAttributes& attr, const std::vecto
         WriteMonsterLine(doc, attr, Labelled("Climate: ", monster.Climate));
         WriteMonsterLine(doc, attr, Labelled("Terrain: ", monster.Terrain));
         for (const auto* text : {&monster.Description, &monster.Remarks, &monster.Notes}) {
-            if (text->has_value()) WriteMonsterLine(doc, attr, EscapeRtf(**text));
+            if (text->has_value()) WriteMonsterLine(doc, attr, EscapeRtfLines(**text));
         }
     }
 }
@@ -115,10 +115,10 @@ void WriteTrapAppendix(cRTFFile& doc, cTextAttributes& attr, const std::vector<T
     for (const TrapDescription& trap : traps) {
         doc.InsertParagraph();
         attr.Set(10, false, true);
-        doc.InsertText(EscapeRtf(trap.Name), &attr);
+        doc.InsertText(EscapeRtfLines(trap.Name), &attr);
         attr.Set(8, false, false);
-        doc.InsertText(EscapeRtf(trap.Context), &attr);
-        doc.InsertText(EscapeRtf(trap.Description), &attr);
+        doc.InsertText(EscapeRtfLines(trap.Context), &attr);
+        doc.InsertText(EscapeRtfLines(trap.Description), &attr);
     }
 }
 

@@ -49,17 +49,17 @@ void DocumentWriter::WriteTitleBlock(const DungeonAnswers& answers) {
     bool written = false;
     if (!answers.Dungeon.empty()) {
         for (int i = 0; i < 9; ++i) mDoc.InsertParagraph();
-        mDoc.InsertText(EscapeRtf(answers.Dungeon), &Attr(24, true, true));
+        mDoc.InsertText(EscapeRtfLines(answers.Dungeon), &Attr(24, true, true));
         written = true;
     }
     if (!answers.Adventure.empty()) {
         for (int i = 0; i < 3; ++i) mDoc.InsertParagraph();
-        mDoc.InsertText(EscapeRtf(answers.Adventure), &Attr(20, true, true));
+        mDoc.InsertText(EscapeRtfLines(answers.Adventure), &Attr(20, true, true));
         written = true;
     }
     if (!answers.DMName.empty()) {
         for (int i = 0; i < 4; ++i) mDoc.InsertParagraph();
-        mDoc.InsertText("A creation of: " + EscapeRtf(answers.DMName), &Attr(16, true, true));
+        mDoc.InsertText("A creation of: " + EscapeRtfLines(answers.DMName), &Attr(16, true, true));
         written = true;
     }
     if (written) mDoc.InsertPageBreak();

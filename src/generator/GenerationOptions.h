@@ -28,6 +28,8 @@ struct GenerationOptions {
     // same seed and answers make the same dungeon; otherwise the draws go on
     // from wherever the run's source stands.
     std::optional<std::uint64_t> Seed;
+
+    bool operator==(const GenerationOptions&) const = default;
 };
 
 }  // namespace mirvex

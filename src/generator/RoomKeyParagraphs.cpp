@@ -12,10 +12,13 @@ namespace {
 constexpr std::array<const char*, 10> kHeadings = {"Monster", "XP",    "Treasure", "AC", "Att#",
                                                    "Move",    "Damage", "THAC0",   "HD", "HP"};
 
+// The treasure the monster carries, and under it "In Lair" for its lair
+// treasure: a line break readers show, where a raw one let them run the two
+// together.
 std::string TreasureCell(const EncounterRow& row) {
-    std::string text = row.Treasure;
-    if (row.InLair) text += "\r\nIn Lair";
-    return text;
+    std::string cell = EscapeRtfLines(row.Treasure);
+    if (row.InLair) cell += cell.empty() ? "In Lair" : "\\line In Lair";
+    return cell;
 }
 
 // The three code words of the hit dice have always ended with a line break in
@@ -66,10 +69,12 @@ TextTable EncounterTable(const std::vector<EncounterRow>& rows) {
     std::int32_t at = 2;
     for (const EncounterRow& row : rows) {
         const std::array<std::string, 10> cells = {
-            row.Monster, row.XP,     TreasureCell(row), row.AC, row.Attacks, row.Move, row.Damage,
-            row.THAC0,   HitDiceCell(row.HitDice),        std::to_string(row.HitPoints)};
+            EscapeRtfLines(row.Monster), EscapeRtfLines(row.XP),     TreasureCell(row),
+            EscapeRtfLines(row.AC),      EscapeRtfLines(row.Attacks), EscapeRtfLines(row.Move),
+            EscapeRtfLines(row.Damage),  EscapeRtfLines(row.THAC0),  HitDiceCell(row.HitDice),
+            std::to_string(row.HitPoints)};
         for (std::int32_t column = 1; column <= 10; ++column) {
-            table.At(column, at) = EscapeRtf(cells[static_cast<std::size_t>(column - 1)]);
+            table.At(column, at) = cells[static_cast<std::size_t>(column - 1)];
         }
         ++at;
     }
@@ -80,15 +85,15 @@ void WriteRoomHeading(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& ent
     attr.Set(12, false, true);
     // The bookmark words are the system's own RTF; only the type's name is escaped.
     doc.InsertText("Room # {\\*\\bkmkstart " + entry.Bookmark + "}" + std::to_string(entry.Number) +
-                       "{\\*\\bkmkend " + entry.Bookmark + "} - " + EscapeRtf(entry.Type),
+                       "{\\*\\bkmkend " + entry.Bookmark + "} - " + EscapeRtfLines(entry.Type),
                    &attr);
 }
 
 void WriteDescriptionLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry) {
     if (!entry.Description) return;
     attr.Set(10, false, false);
-    doc.InsertText("     " + EscapeRtf(*entry.Description), &attr);
-    for (const std::string& feature : entry.Features) doc.InsertText("     " + EscapeRtf(feature), &attr);
+    doc.InsertText("     " + EscapeRtfLines(*entry.Description), &attr);
+    for (const std::string& feature : entry.Features) doc.InsertText("     " + EscapeRtfLines(feature), &attr);
 }
 
 void WriteContentsLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry) {
@@ -96,7 +101,7 @@ void WriteContentsLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& e
     attr.Set(10, false, true);
     doc.InsertText("   Contents:", &attr);
     attr.Set(8, false, false);
-    doc.InsertText("       Items in this room:  " + EscapeRtf(ItemsLine(*entry.Items)), &attr);
+    doc.InsertText("       Items in this room:  " + EscapeRtfLines(ItemsLine(*entry.Items)), &attr);
 }
 
 void WriteEncounterLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry) {
@@ -112,9 +117,9 @@ void WriteHoardLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entr
         doc.InsertText("   Treasure:", &attr);
         attr.Set(8, false, false);
         // A hoard whose every entry counted to nothing writes no list paragraph.
-        if (!entry.Treasure->Empty()) doc.InsertText(EscapeRtf(HoardLine(*entry.Treasure)), &attr);
+        if (!entry.Treasure->Empty()) doc.InsertText(EscapeRtfLines(HoardLine(*entry.Treasure)), &attr);
         if (entry.Treasure->Container != "None") {
-            doc.InsertText("       The treasure is contained in " + EscapeRtf(entry.Treasure->Container), &attr);
+            doc.InsertText("       The treasure is contained in " + EscapeRtfLines(entry.Treasure->Container), &attr);
         }
     }
     doc.InsertParagraph();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Dungeon.h"
 #include "refdata/KeyedCollection.h"
 
 namespace mirvex {
@@ -101,27 +102,8 @@ struct EncounterMonster {  // one row of the encounter statement
     std::optional<std::string> THAC0;
 };
 
-struct AppendixMonster {  // one row of the monster appendix statement
-    std::string Creature;
-    std::optional<std::string> AC;
-    std::optional<std::string> HDSides;
-    std::optional<std::string> HD;  // text as shown; compare with -1, -2, -3 through HDValue
-    std::optional<double> HDValue;
-    std::optional<std::string> HdPlus;
-    std::optional<double> HdPlusValue;
-    std::optional<std::string> Attacks;
-    std::optional<std::string> Damage;
-    std::optional<std::string> Size;
-    std::optional<std::string> Move;
-    std::optional<std::string> XP;
-    std::optional<std::string> Treasure;
-    std::optional<std::string> Align;
-    std::optional<std::string> Climate;
-    std::optional<std::string> Terrain;
-    std::optional<std::string> Remarks;
-    std::optional<std::string> Notes;
-    std::optional<std::string> Description;
-};
+// One row of the monster appendix statement: the model's statistics block.
+using AppendixMonster = MonsterBlock;
 
 // One treasure type row of a monster; kinds in the order copper, silver, gold,
 // platinum, gems.

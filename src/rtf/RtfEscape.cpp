@@ -1,5 +1,7 @@
 #include "rtf/RtfEscape.h"
 
+#include <algorithm>
+
 namespace mirvex {
 
 std::string EscapeRtf(std::string_view text) {
@@ -16,6 +18,22 @@ std::string EscapeRtf(std::string_view text) {
         }
     }
     out.append(text, start);
+    return out;
+}
+
+std::string EscapeRtfLines(std::string_view text) {
+    const std::size_t end = text.find_last_not_of("\r\n");
+    text = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    if (text.find_first_of("\r\n") == std::string_view::npos) return EscapeRtf(text);
+    std::string out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t stop = std::min(text.find_first_of("\r\n", start), text.size());
+        out += EscapeRtf(text.substr(start, stop - start));
+        if (stop == text.size()) break;
+        out += "\\line ";
+        start = stop + (text.compare(stop, 2, "\r\n") == 0 ? 2 : 1);
+    }
     return out;
 }
 

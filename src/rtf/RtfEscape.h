@@ -12,4 +12,10 @@ namespace mirvex {
 
 std::string EscapeRtf(std::string_view text);
 
+// Outside text for a paragraph or a table cell: escaped, and each line break in
+// it (CR LF, LF or CR) written as \line, which readers show; a raw line break
+// they would drop and run the lines together. Line breaks at the end are left
+// out, as readers always left them out.
+std::string EscapeRtfLines(std::string_view text);
+
 }  // namespace mirvex

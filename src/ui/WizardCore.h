@@ -6,6 +6,7 @@
 // command whether that ends the command silently or shows a message box.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "base/RandomSource.h"
 #include "generator/GenerationOptions.h"
+#include "generator/LevelPreview.h"
 #include "settings/RememberedPaths.h"  // the keys of the two remembered paths
 
 namespace mirvex {
@@ -36,6 +38,18 @@ struct MonsterQuery {
 // The wizard answers a profile file keeps. On loading, a text entry missing from
 // the file is "", and ChkSub is empty when the "chkSub" entry is missing or not a
 // number: the window then fills the text boxes and stops there.
+// What a Generate run tells the window as it goes. Each is called on the thread
+// that runs the generation, and may be empty.
+struct GenerationProgress {
+    // After each level is made: its number and the dungeon's level count.
+    std::function<void(std::int32_t level, std::int32_t levels)> LevelDone;
+    // Once the last level is written, before the appendices: the window ends
+    // its busy pointer there.
+    std::function<void()> LevelsWritten;
+    // Asked between levels and before the document is put in place.
+    std::function<bool()> Cancelled;
+};
+
 struct WizardProfile {
     std::string DMName;
     std::string Adventure;
@@ -48,7 +62,6 @@ struct WizardProfile {
     std::optional<int> ChkSub;  // 0 unchecked, 1 checked
     std::vector<std::string> Monsters;
 };
-
 
 class WizardCore {
   public:
@@ -71,11 +84,21 @@ class WizardCore {
     // The candidate monster names for page 3, in the order the query returns them.
     virtual std::vector<std::string> SelectMonsters(const MonsterQuery& query) = 0;
 
-    // Writes the whole document to outputPath. levelsWritten is called once when
-    // the last level is written (before the appendices), so the window can end
-    // its busy pointer where the document's levels end.
+    // Writes the whole document to outputPath. It runs off the window's thread:
+    // the window asks nothing else of the core meanwhile, and progress is told
+    // on the thread that runs it. Cancelling ends the run by throwing
+    // RunCancelled, leaving no file and any earlier one as it was.
     virtual void Generate(const GenerationOptions& options, const std::string& outputPath,
-                          const std::function<void()>& levelsWritten) = 0;
+                          const GenerationProgress& progress) = 0;
+
+    // Level `level` of the dungeon the options and their seed make, for the
+    // preview (see PreviewLevel): with a generator, random source and database
+    // connection of the preview's own, so nothing Generate writes changes. Runs
+    // on the preview's thread, one call at a time, alongside anything else the
+    // window asks; nothing when cancelled() turned true.
+    virtual std::optional<PreviewedLevel> PreviewLevel(const GenerationOptions& options,
+                                                       std::int32_t level,
+                                                       const std::function<bool()>& cancelled) = 0;
 
     virtual WizardProfile LoadProfile(const std::string& path) = 0;
     virtual void SaveProfile(const std::string& path, const WizardProfile& profile) = 0;

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
@@ -23,13 +25,17 @@
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <charconv>
 #include <exception>
+#include <limits>
 
-#include "base/Error.h"
 #include "base/NumberText.h"
 #include "ui/Artwork.h"
 #include "ui/AspectPicture.h"
+#include "ui/FailureText.h"
+#include "ui/GenerationRun.h"
 #include "ui/PickListFilter.h"
+#include "ui/PreviewPanel.h"
 #include "ui/Prompts.h"
 #include "ui/SortedListItem.h"
 #include "ui/WrappingLabel.h"
@@ -52,23 +58,6 @@ QString ToQt(const std::string& text) {
 std::string FromQt(const QString& text) {
     return text.toStdString();
 }
-
-// Shows the busy pointer for as long as it lives, or until released.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyPointer() { Release(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-    void Release() {
-        if (!mActive) return;
-        mActive = false;
-        QApplication::restoreOverrideCursor();
-    }
-
-  private:
-    bool mActive = true;
-};
 
 // The design gave its fonts for an 8-point window face; they keep that
 // proportion to whatever face the desktop gives the window, so a person who
@@ -156,13 +145,6 @@ bool ListHolds(const QListWidget& list, const QString& text) {
     return false;
 }
 
-QString DescribeFailure(const std::exception& error) {
-    if (const auto* mirvexError = dynamic_cast<const MirvexError*>(&error)) {
-        return ToQt(mirvexError->Description());
-    }
-    return ToQt(error.what());
-}
-
 }  // namespace
 
 frmMirvex::frmMirvex(WizardCore& core, Prompts& prompts, std::chrono::milliseconds splashTick)
@@ -180,6 +162,12 @@ frmMirvex::frmMirvex(WizardCore& core, Prompts& prompts, std::chrono::millisecon
     SetTabOrder();
     ShowPage(1);
     resize(sizeHint());
+    // The answers that change the map: the rooms, the levels and the seed, and
+    // the encounters (their draws come before the next level's map).
+    for (QLineEdit* box : {txtLevels, txtNumRooms, txtSeed}) {
+        connect(box, &QLineEdit::textChanged, this, &frmMirvex::PreviewAnswersChanged);
+    }
+    connect(chkEveryEncounter, &QCheckBox::toggled, this, &frmMirvex::PreviewAnswersChanged);
 }
 
 frmMirvex::~frmMirvex() = default;
@@ -222,18 +210,41 @@ void frmMirvex::BuildWindowControls(QWidget* client) {
     BuildPage1(PicTab(1));
     BuildPage2(PicTab(2));
     BuildPage3(PicTab(3));
-    layout->addWidget(mPages, 1);
+    // The map beside the pages, on every page.
+    mPreview = new PreviewPanel(mCore, client);
+    auto* pagesAndMap = new QHBoxLayout;
+    pagesAndMap->addWidget(mPages, 3);
+    pagesAndMap->addWidget(mPreview, 2);
+    layout->addLayout(pagesAndMap, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    QLabel* seedLabel = AddLabel(client, QStringLiteral("Seed:"));
+    txtSeed = AddNumberBox(client, "txtSeed", QString(), 20);
+    seedLabel->setBuddy(txtSeed);
+    // Digits only; a number too large for a seed is told at Generate.
+    txtSeed->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,20}")), txtSeed));
+    txtSeed->setPlaceholderText(QStringLiteral("new each time"));
+    const QString seedTip = QStringLiteral(
+        "The same seed and answers make the same dungeon. Empty: a new seed at each Generate, "
+        "shown here afterwards.");
+    txtSeed->setToolTip(seedTip);
+    seedLabel->setToolTip(seedTip);
+    cmdNewSeed = AddButton(client, "cmdNewSeed", QStringLiteral("New"));
+    cmdNewSeed->setToolTip(QStringLiteral("Draws a new seed"));
     cmdBack = AddButton(client, "cmdBack", QStringLiteral("<< Back"));
     cmdNext = AddButton(client, "cmdNext", QStringLiteral("Next >>"));
     Command4 = AddButton(client, "Command4", QStringLiteral("Generate"));
+    buttons->addWidget(seedLabel);
+    buttons->addWidget(txtSeed);
+    buttons->addWidget(cmdNewSeed);
+    buttons->addStretch(1);
     for (QPushButton* button : {cmdBack, cmdNext, Command4}) buttons->addWidget(button);
     layout->addLayout(buttons);
     connect(cmdBack, &QPushButton::clicked, this, &frmMirvex::cmdBack_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmMirvex::cmdNext_Click);
     connect(Command4, &QPushButton::clicked, this, &frmMirvex::Command4_Click);
+    connect(cmdNewSeed, &QPushButton::clicked, this, &frmMirvex::cmdNewSeed_Click);
 }
 
 void frmMirvex::BuildPage1(QWidget* page) {
@@ -408,12 +419,16 @@ void frmMirvex::BuildPage3(QWidget* page) {
 
 void frmMirvex::SetTabOrder() {
     // The designed tab order runs across the pages; hidden pages drop out of it.
-    // The filter box comes just before the list it filters.
-    const std::array<QWidget*, 22> order = {
-        txtDM,      txtAdventureName, txtDungeon, txtLevels,   txtFromLevel,      lstTerrain,
-        chkSub,     lstClimate,       Command5,   cmdRight[1], txtFilter,         List1,
-        List2,      cmdRight[0],      cmdLeft[0], txtNumRooms, chkEveryEncounter, txtToLevel,
-        chkAdvGrid, cmdBack,          cmdNext,    Command4};
+    // The filter box comes just before the list it filters; the seed and the
+    // preview's controls come last.
+    auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
+    auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
+    const std::array<QWidget*, 26> order = {
+        txtDM,        txtAdventureName, txtDungeon, txtLevels,   txtFromLevel,      lstTerrain,
+        chkSub,       lstClimate,       Command5,   cmdRight[1], txtFilter,         List1,
+        List2,        cmdRight[0],      cmdLeft[0], txtNumRooms, chkEveryEncounter, txtToLevel,
+        chkAdvGrid,   cmdBack,          cmdNext,    Command4,    txtSeed,           cmdNewSeed,
+        previewLevel, zoomFit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -474,7 +489,7 @@ void frmMirvex::RunMonsterSelection() {
         PickListsChanged();
         mPrompts.ShowMessage(
             this, kProgramName,
-            QStringLiteral("The monster list could not be read.\n\n") + DescribeFailure(error),
+            QStringLiteral("The monster list could not be read.\n\n") + FailureText(error),
             MessageKind::Warning);
         return;
     }
@@ -498,6 +513,7 @@ void frmMirvex::PickListsChanged() {
                   kListCharacters * List1->fontMetrics().averageCharWidth()});
     List1->setMinimumWidth(width);
     List2->setMinimumWidth(width);
+    PreviewAnswersChanged();  // the chosen monsters take draws of the room keys
 }
 
 void frmMirvex::MoveSelected(QListWidget& source, QListWidget& target) {
@@ -560,7 +576,34 @@ GenerationOptions frmMirvex::OptionsFromControls() const {
     options.Monsters.clear();
     for (int i = 0; i < List2->count(); ++i)
         options.Monsters.push_back(FromQt(List2->item(i)->text()));
+    options.Seed = SeedFromBox();
     return options;
+}
+
+std::optional<std::uint64_t> frmMirvex::SeedFromBox() const {
+    // An empty box stands for the seed drawn for the next Generate.
+    if (txtSeed->text().isEmpty()) return mPendingSeed;
+    const std::string digits = FromQt(txtSeed->text());
+    std::uint64_t seed = 0;
+    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (problem != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return seed;
+}
+
+QString frmMirvex::BadSeedMessage() const {
+    return QStringLiteral(
+               "The seed \"%1\" is not a whole number from 0 to %2. Correct it, or empty "
+               "the box for a new seed.")
+        .arg(txtSeed->text())
+        .arg(std::numeric_limits<std::uint64_t>::max());
+}
+
+void frmMirvex::cmdNewSeed_Click() {
+    txtSeed->setText(QString::number(SeededRandomSource::FreshSeed()));
+}
+
+void frmMirvex::PreviewAnswersChanged() {
+    if (mPreviewing) mPreview->Follow(OptionsFromControls());
 }
 
 // ---- Generate ------------------------------------------------------------------------
@@ -584,20 +627,30 @@ QString frmMirvex::GetOutputPath() {
 }
 
 void frmMirvex::Command4_Click() {
+    GenerationOptions options = OptionsFromControls();
+    const bool seedDrawn = txtSeed->text().isEmpty();
+    if (!options.Seed) {
+        mPrompts.ShowMessage(this, kProgramName, BadSeedMessage(), MessageKind::Warning);
+        return;
+    }
     const QString path = GetOutputPath();
     if (path.trimmed().isEmpty()) return;
-    const GenerationOptions options = OptionsFromControls();
-    try {
-        BusyPointer busy;
-        mCore.Generate(options, FromQt(path), [&busy] { busy.Release(); });
-    } catch (const std::exception& error) {
+    const RunOutcome outcome = RunGeneration(*this, mCore, options, FromQt(path));
+    if (outcome.Ending == RunOutcome::End::Cancelled) return;
+    if (outcome.Ending == RunOutcome::End::Failed) {
         // The core writes the document whole or not at all, so there is nothing
         // to clean up; the person learns why and can correct the answer.
         mPrompts.ShowMessage(
             this, kProgramName,
-            QStringLiteral("The dungeon could not be generated.\n\n") + DescribeFailure(error),
+            QStringLiteral("The dungeon could not be generated.\n\n") + outcome.Problem,
             MessageKind::Warning);
         return;
+    }
+    if (seedDrawn) {
+        // The seed just used, to make the dungeon again; the next empty box
+        // draws a new one.
+        txtSeed->setText(QString::number(*options.Seed));
+        mPendingSeed = SeededRandomSource::FreshSeed();
     }
     if (mPrompts.OfferAction(this, kProgramName, QStringLiteral("Dungeon Complete"),
                              MessageKind::Information, QStringLiteral("Open"))) {
@@ -712,6 +765,7 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
 
     cmdBack->setEnabled(false);
     mRandom = std::make_unique<SeededRandomSource>(SeededRandomSource::FreshSeed());
+    mPendingSeed = SeededRandomSource::FreshSeed();
 
     WizardLists lists;
     try {
@@ -721,7 +775,7 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
         mPrompts.ShowMessage(
             nullptr, kProgramName,
             QStringLiteral("Mirvex cannot start: the reference database could not be read.\n\n") +
-                DescribeFailure(error) + QStringLiteral("\n\nDatabase file: ") +
+                FailureText(error) + QStringLiteral("\n\nDatabase file: ") +
                 ToQt(mCore.DatabasePath()),
             MessageKind::Critical);
         return false;
@@ -742,7 +796,7 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
         mPrompts.ShowMessage(nullptr, kProgramName,
                              QStringLiteral("Mirvex cannot start: its settings could not be "
                                             "opened.\n\n") +
-                                 DescribeFailure(error),
+                                 FailureText(error),
                              MessageKind::Critical);
         return false;
     }
@@ -759,6 +813,8 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
 
     ShowPage(1);
     txtDM->setFocus();
+    mPreviewing = true;
+    PreviewAnswersChanged();
     return true;
 }
 

@@ -29,6 +29,7 @@ class QWidget;
 namespace mirvex {
 
 class AspectPicture;
+class PreviewPanel;
 class Prompts;
 class frmSplash;
 
@@ -66,6 +67,7 @@ class frmMirvex : public QMainWindow {
     void mnuFile_Exit_Click();
     void mnuHelp_Help_Click();
     void mnuHelp_About_Click();
+    void cmdNewSeed_Click();
 
   private:
     void BuildMenus();
@@ -87,6 +89,12 @@ class frmMirvex : public QMainWindow {
     // After any change of the pick lists or the filter: the filter, the counts
     // and the lists' widths follow.
     void PickListsChanged();
+    // The seed the box gives: the one typed, or, for an empty box, the one
+    // drawn for the next Generate; nothing when the text is no seed.
+    std::optional<std::uint64_t> SeedFromBox() const;
+    QString BadSeedMessage() const;
+    // The preview follows the answers that change the map.
+    void PreviewAnswersChanged();
 
     QString GetOutputPath();
     // Opens a written document in the desktop's program for it, or says why not.
@@ -99,6 +107,10 @@ class frmMirvex : public QMainWindow {
     Prompts& mPrompts;
     std::chrono::milliseconds mSplashTick;
     std::unique_ptr<SeededRandomSource> mRandom;
+    // The seed an empty Seed box stands for: drawn at start-up and again after
+    // each Generate that used it, so the preview shows what Generate will make.
+    std::uint64_t mPendingSeed = 0;
+    bool mPreviewing = false;  // start-up is over: the preview follows the answers
     std::int16_t mCurrentPage = 1;
 
     // Controls, by the names the program has always given them.
@@ -108,6 +120,9 @@ class frmMirvex : public QMainWindow {
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* Command4 = nullptr;
+    QLineEdit* txtSeed = nullptr;
+    QPushButton* cmdNewSeed = nullptr;
+    PreviewPanel* mPreview = nullptr;
 
     QLineEdit* txtDM = nullptr;
     QLineEdit* txtAdventureName = nullptr;

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "contents/Encounter.h"
 #include "contents/Treasure.h"
+#include "generator/RoomKeyParagraphs.h"
 #include "support/ContentsFixture.h"
 
 namespace mirvex {
@@ -77,8 +78,28 @@ TEST(Encounter, ThreeIndividualsWithTheirOwnHitPointsAndTreasure) {
               std::string::npos) << rows[1];
     EXPECT_NE(rows[2].find("\\cell 10gp\\cell 6\\cell 1\\cell \\cell 1d6\\cell \\cell 2\\cell 10\\cell }"), std::string::npos)
         << rows[2];
-    EXPECT_TRUE(rows[3].ends_with("\\cell 20\\cell ")) << "in lair: a line break, then In Lair";
+    EXPECT_NE(rows[3].find("\\cell 20\\cell In Lair\\cell 6\\cell "), std::string::npos)
+        << "in lair with nothing else: In Lair alone, no line break before it";
     EXPECT_EQ(lines.back(), "\\pard \\widctlpar\\adjustright { \\par }");
+}
+
+TEST(EncounterTable, TheLairTreasureIsALineOfItsOwn) {
+    EncounterRow lair;
+    lair.Monster = "Rat {grey}";
+    lair.Treasure = "5 gems";
+    lair.InLair = true;
+    lair.HitDice = "Special";
+    EncounterRow plain = lair;
+    plain.Treasure = "12gp";
+    plain.InLair = false;
+    plain.HitDice = "2+1";
+    const TextTable table = EncounterTable({lair, plain});
+    EXPECT_EQ(table.At(1, 1), "Monster");
+    EXPECT_EQ(table.At(1, 2), "Rat \\{grey\\}");
+    EXPECT_EQ(table.At(3, 2), "5 gems\\line In Lair") << "a line break readers show";
+    EXPECT_EQ(table.At(3, 3), "12gp");
+    EXPECT_EQ(table.At(9, 2), "Special\r\n") << "the code words keep their trailing break, which shows nothing";
+    EXPECT_EQ(table.At(9, 3), "2+1");
 }
 
 TEST(Encounter, HitDiceTextsAndTheCodes) {

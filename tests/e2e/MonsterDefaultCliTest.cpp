@@ -100,7 +100,7 @@ TEST(MonsterDefault, NoMonstersKeepsTheDungeonEmptyAndItsDescriptionsWhole) {
 
 TEST(MonsterDefault, NoMonstersExcludesAChosenMonsterAndEmptiesAProfile) {
     test::TempDir dir;
-    for (const std::string& conflict : {"--monster \"Gloom Rat\"", "--all-monsters"}) {
+    for (const std::string conflict : {"--monster \"Gloom Rat\"", "--all-monsters"}) {
         const auto result = RunCommand(StarterCli("--no-monsters " + conflict + " -o " +
                                                   Quote(dir.File("x.rtf"))));
         EXPECT_EQ(result.exitCode, 2) << conflict << "\n" << result.output;

@@ -170,6 +170,44 @@ TEST_P(ReaderMatrix, PandocReadsEveryHeadingAndRoomEntry) {
     EXPECT_NE(text.find("Reader's Test"), std::string::npos);
 }
 
+// A lair treasure's "In Lair" stands on a line of its own under the coins and
+// gems, for pandoc and for LibreOffice's text, instead of running into them.
+TEST(ReaderMatrixLines, LairTreasureReadsOnALineOfItsOwn) {
+    test::TempDir dir;
+    const std::string path = dir.File("lair.rtf");
+    const auto run = test::RunCommand(Quote(MIRVEX_CLI_PATH) + " -o " + Quote(path) +
+                                      " --seed 3 --levels 2 --max-rooms 12 --every-room-encounter"
+                                      " --all-monsters --from-level 1 --to-level 10");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::size_t underTreasure = 0;
+    std::size_t alone = 0;
+    for (const test::PandocBlock& block : test::PandocBlocks(path)) {
+        for (const auto& row : block.rows) {
+            for (const std::string& cell : row) {
+                if (cell.find("In Lair") == std::string::npos) continue;
+                if (cell == "In Lair") {
+                    ++alone;
+                } else {
+                    EXPECT_TRUE(cell.ends_with("\nIn Lair")) << cell;
+                    ++underTreasure;
+                }
+            }
+        }
+    }
+    EXPECT_GT(underTreasure, 0u) << "the document has lair treasures under coins or gems";
+
+    const std::string text = test::ConvertWithLibreOffice(path, "txt", dir.Path());
+    ASSERT_FALSE(text.empty()) << "LibreOffice could not convert the document";
+    std::size_t lines = 0;
+    for (std::string line : test::SplitLines(std::regex_replace(test::ReadFile(text), std::regex("\r?\n"), "\r\n"))) {
+        EXPECT_FALSE(std::regex_search(line, std::regex("[^\\s]In Lair"))) << line;
+        line = std::regex_replace(line, std::regex("^\\s+|\\s+$"), "");
+        if (line == "In Lair") ++lines;
+    }
+    EXPECT_EQ(lines, underTreasure + alone) << "each lair treasure's line, alone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, ReaderMatrix,
                          testing::Values(Case{3, 20, true}, Case{11, 30, false}, Case{29, 12, true},
                                          Case{3, 35, false}, Case{11, 32, true},

@@ -13,7 +13,6 @@
 #include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "layout/MapShapes.h"
-#include "refdata/MonsterSelection.h"
 #include "support/BuiltDatabases.h"
 #include "support/Readers.h"
 #include "support/TestFiles.h"
@@ -30,12 +29,7 @@ const std::string kValidator = std::string(MIRVEX_SOURCE_DIR) + "/tests/support/
 std::string Cli(const std::string& arguments) { return Quote(MIRVEX_CLI_PATH) + " " + arguments; }
 
 std::vector<std::string> Candidates(const std::string& from, const std::string& to) {
-    std::vector<std::string> names =
-        SelectMonsterCandidates(test::Shipped().Connection, MonsterFilter{"Any", "Any", true, from, to});
-    SortPickList(names);
-    std::vector<std::string> chosen;
-    for (const std::string& name : names) AddToChosenList(chosen, name);
-    return chosen;
+    return test::ChosenMonsters(test::Shipped(), from, to);
 }
 
 rapidjson::Document ParseJson(const std::string& path) {

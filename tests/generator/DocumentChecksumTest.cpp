@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "generator/Generator.h"
-#include "refdata/MonsterSelection.h"
 #include "support/BuiltDatabases.h"
 #include "support/TestFiles.h"
 
@@ -24,12 +23,7 @@ struct Document {
 };
 
 std::vector<std::string> Monsters(const std::string& from, const std::string& to) {
-    std::vector<std::string> names =
-        SelectMonsterCandidates(test::Starter().Connection, MonsterFilter{"Any", "Any", true, from, to});
-    SortPickList(names);
-    std::vector<std::string> chosen;
-    for (const std::string& name : names) AddToChosenList(chosen, name);
-    return chosen;
+    return test::ChosenMonsters(test::Starter(), from, to);
 }
 
 std::vector<Document> Documents() {

@@ -31,5 +31,19 @@ TEST(EscapeRtf, EscapesOnlyTheThreeDelimiters) {
     EXPECT_EQ(EscapeRtf("{The Pit} \\ 50%"), "\\{The Pit\\} \\\\ 50%");
 }
 
+TEST(EscapeRtf, LineBreaksInsideOutsideTextBecomeLinesReadersShow) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"One line {braced}", "One line \\{braced\\}"},
+        {"First\r\nSecond", "First\\line Second"},
+        {"First\nSecond\rThird", "First\\line Second\\line Third"},
+        {"Gap\r\n\r\nafter", "Gap\\line \\line after"},
+        {"\nLeading", "\\line Leading"},
+        {"Trailing\r\n\n", "Trailing"},
+        {"\r\n", ""},
+        {"", ""},
+    };
+    for (const auto& [text, rtf] : cases) EXPECT_EQ(EscapeRtfLines(text), rtf) << text;
+}
+
 }  // namespace
 }  // namespace mirvex

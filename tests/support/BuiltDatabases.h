@@ -4,8 +4,12 @@
 // content, so editing the shipped data never changes what they expect.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "refdata/Database.h"
 #include "refdata/GenerationQueries.h"
+#include "refdata/MonsterSelection.h"
 #include "refdata/ReferenceData.h"
 
 namespace mirvex::test {
@@ -26,6 +30,18 @@ inline BuiltDatabase& Shipped() {
 inline BuiltDatabase& Starter() {
     static BuiltDatabase starter(MIRVEX_STARTER_DATABASE_PATH);
     return starter;
+}
+
+// Every monster of any terrain and climate whose level lies from `from` to
+// `to`, as the chosen list holds them: sorted, each once.
+inline std::vector<std::string> ChosenMonsters(BuiltDatabase& database, const std::string& from,
+                                               const std::string& to) {
+    std::vector<std::string> names =
+        SelectMonsterCandidates(database.Connection, MonsterFilter{"Any", "Any", true, from, to});
+    SortPickList(names);
+    std::vector<std::string> chosen;
+    for (const std::string& name : names) AddToChosenList(chosen, name);
+    return chosen;
 }
 
 }  // namespace mirvex::test

@@ -1,10 +1,13 @@
 // The wizard over the real core: the database the build makes, the per-user
-// settings store (in a folder of the test's own) and real profile files.
+// settings store (in a folder of the test's own), real profile files, and
+// mirvex-cli as the judge of what a seed makes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include "ScriptedPrompts.h"
 #include "app/gui/CoreWizard.h"
 #include "support/TestFiles.h"
+#include "ui/PreviewPanel.h"
 #include "ui/frmMirvex.h"
 
 using namespace std::chrono_literals;
@@ -87,6 +91,84 @@ class CoreWizardTest : public QObject {
         window.mnuFile_Open_Click();
         QCOMPARE(Find<QLineEdit>(window, "txtDM")->text(), QStringLiteral("Morgan"));
         QCOMPARE(chosen->count(), saved);
+    }
+
+    void typedSeedWritesWhatTheCliWritesAfterPreviews() {
+        CoreWizard core(MIRVEX_DATABASE_PATH);
+        ScriptedPrompts prompts;
+        frmMirvex window(core, prompts, 1ms);
+        QVERIFY(window.Form_Load(frmMirvex::Splash::Skip));
+        window.show();
+        auto* preview = window.findChild<PreviewPanel*>();
+        const auto previewShows = [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(preview->ShownOptions() == window.OptionsFromControls(),
+                                     30000);
+        };
+        Find<QLineEdit>(window, "txtDM")->setText("Morgan");
+        Find<QLineEdit>(window, "txtDungeon")->setText("The Sunken Crypt");
+        Find<QLineEdit>(window, "txtLevels")->setText("3");
+        Find<QLineEdit>(window, "txtNumRooms")->setText("40");
+        while (window.CurrentPage() < 3)
+            QTest::mouseClick(Find<QPushButton>(window, "cmdNext"), Qt::LeftButton);
+        auto* candidates = Find<QListWidget>(window, "List1");
+        QStringList chosen;
+        for (int row : {0, 3, 5}) {
+            candidates->item(row)->setSelected(true);
+            chosen << candidates->item(row)->text();
+        }
+        QTest::mouseClick(Find<QPushButton>(window, "cmdRight0"), Qt::LeftButton);
+        Find<QCheckBox>(window, "chkEveryEncounter")->setChecked(true);
+
+        // Previews of every level and of another seed come first.
+        auto* seed = Find<QLineEdit>(window, "txtSeed");
+        seed->setText("8675309");
+        for (int level : {3, 1, 2}) {
+            Find<QSpinBox>(window, "spnPreviewLevel")->setValue(level);
+            previewShows();
+            QTRY_COMPARE_WITH_TIMEOUT(preview->ShownLevel().Number, level, 30000);
+        }
+        seed->setText("42");
+        previewShows();
+        seed->setText("8675309");
+        previewShows();
+
+        const QString document = dir.filePath("wizard-seed.rtf");
+        prompts.SaveAnswers.push_back(document);
+        QTest::mouseClick(Find<QPushButton>(window, "Command4"), Qt::LeftButton);
+        QCOMPARE(prompts.Messages.back().Text, QStringLiteral("Dungeon Complete"));
+
+        const QString cliDocument = dir.filePath("cli-seed.rtf");
+        QStringList arguments = {"-o",
+                                 cliDocument,
+                                 "--database",
+                                 MIRVEX_DATABASE_PATH,
+                                 "--seed",
+                                 "8675309",
+                                 "--dm",
+                                 "Morgan",
+                                 "--dungeon",
+                                 "The Sunken Crypt",
+                                 "--levels",
+                                 "3",
+                                 "--max-rooms",
+                                 "40",
+                                 "--every-room-encounter"};
+        for (const QString& name : chosen) arguments << "--monster" << name;
+        QProcess cli;
+        cli.start(QStringLiteral(MIRVEX_CLI_PATH), arguments);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const std::string written = ReadFile(document.toStdString());
+        QVERIFY(written.size() > 10000);
+        QVERIFY(written == ReadFile(cliDocument.toStdString()));
+
+        // The seed stays out of the profile.
+        const QString profile = dir.filePath("seeded.mvx");
+        prompts.OpenAnswers.push_back(profile);
+        window.mnuFile_Save_Click();
+        const std::string saved = ReadFile(profile.toStdString());
+        QVERIFY(saved.find("DMName=Morgan") != std::string::npos);
+        QVERIFY(saved.find("8675309") == std::string::npos);
     }
 };
 

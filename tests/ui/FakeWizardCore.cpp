@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
+#include "generator/RunControl.h"
 #include "support/BuiltDatabases.h"
 
 namespace mirvex::test {
@@ -53,14 +55,42 @@ std::vector<std::string> FakeWizardCore::SelectMonsters(const MonsterQuery& quer
 }
 
 void FakeWizardCore::Generate(const GenerationOptions& options, const std::string& outputPath,
-                              const std::function<void()>& levelsWritten) {
+                              const GenerationProgress& progress) {
     Calls.push_back("generate");
     Generated.push_back(options);
+    GenerateThreads.push_back(std::this_thread::get_id());
     Generator generator(*ReceivedRandom, Starter().Data, Starter().Queries);
-    generator.Generate(options, outputPath);
-    PointerDuringLevels = PointerShape();
-    levelsWritten();
-    PointerAfterLevels = PointerShape();
+    RunControl control(progress.Cancelled, [&](std::int32_t level, std::int32_t levels) {
+        if (AfterLevel) AfterLevel(level);
+        if (progress.LevelDone) progress.LevelDone(level, levels);
+    });
+    DocumentWriter document(outputPath, [&] {
+        PointerDuringLevels = PointerShape();
+        progress.LevelsWritten();
+        PointerAfterLevels = PointerShape();
+    });
+    DungeonListeners listeners;
+    listeners.Add(control);
+    listeners.Add(document);
+    generator.Generate(options, listeners);
+}
+
+std::optional<PreviewedLevel> FakeWizardCore::PreviewLevel(const GenerationOptions& options,
+                                                           std::int32_t level,
+                                                           const std::function<bool()>& cancelled) {
+    {
+        const std::lock_guard<std::mutex> hold(*mPreviewedLock);
+        mPreviewed.push_back(options);
+    }
+    if (!mPreviewData) mPreviewData = std::make_unique<BuiltDatabase>(MIRVEX_STARTER_DATABASE_PATH);
+    SeededRandomSource random(options.Seed.value_or(0));
+    Generator generator(random, mPreviewData->Data, mPreviewData->Queries);
+    return mirvex::PreviewLevel(generator, options, level, cancelled);
+}
+
+std::vector<GenerationOptions> FakeWizardCore::Previewed() const {
+    const std::lock_guard<std::mutex> hold(*mPreviewedLock);
+    return mPreviewed;
 }
 
 WizardProfile FakeWizardCore::LoadProfile(const std::string& path) {

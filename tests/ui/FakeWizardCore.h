@@ -7,11 +7,15 @@
 #include <QCursor>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Error.h"
+#include "support/BuiltDatabases.h"
 #include "ui/WizardCore.h"
 
 namespace mirvex::test {
@@ -35,6 +39,11 @@ class FakeWizardCore : public WizardCore {
     RandomSource* ReceivedRandom = nullptr;
     std::vector<MonsterQuery> Queries;
     std::vector<GenerationOptions> Generated;
+    // Runs on the generating thread after each level, before the window hears
+    // of it: a test slows a run down here.
+    std::function<void(std::int32_t level)> AfterLevel;
+    // The thread each Generate ran on.
+    std::vector<std::thread::id> GenerateThreads;
     // The pointer's shape while the levels were written and right after.
     std::optional<Qt::CursorShape> PointerDuringLevels;
     std::optional<Qt::CursorShape> PointerAfterLevels;
@@ -49,9 +58,20 @@ class FakeWizardCore : public WizardCore {
     void RememberPath(const std::string& key, const std::string& path) override;
     std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
     void Generate(const GenerationOptions& options, const std::string& outputPath,
-                  const std::function<void()>& levelsWritten) override;
+                  const GenerationProgress& progress) override;
+    std::optional<PreviewedLevel> PreviewLevel(const GenerationOptions& options, std::int32_t level,
+                                               const std::function<bool()>& cancelled) override;
     WizardProfile LoadProfile(const std::string& path) override;
     void SaveProfile(const std::string& path, const WizardProfile& profile) override;
+
+    // What the preview's thread was asked, in order.
+    std::vector<GenerationOptions> Previewed() const;
+
+  private:
+    // The preview's own connection to the starter data, made on its thread.
+    std::unique_ptr<BuiltDatabase> mPreviewData;
+    std::vector<GenerationOptions> mPreviewed;
+    std::unique_ptr<std::mutex> mPreviewedLock = std::make_unique<std::mutex>();
 };
 
 }  // namespace mirvex::test

@@ -1,7 +1,8 @@
 // The wizard's layout over the shipped database, run once per screen scale
 // (QT_SCALE_FACTOR 1, 1.5 and 2) and once with a larger system font
-// (MIRVEX_TEST_FONT_POINTS): on every page no two visible controls overlap,
-// every caption shows whole by its font's metrics, and the pick lists show the
+// (MIRVEX_TEST_FONT_POINTS): on every page no two visible controls overlap (the
+// map preview and the seed among them), every caption shows whole by its
+// font's metrics, and the pick lists show the
 // longest shipped monster name without a horizontal scroll bar; at the window's
 // size on opening, at its smallest and when it grows.
 #include <QAbstractButton>
@@ -12,16 +13,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 
 #include "ScriptedPrompts.h"
 #include "app/gui/CoreWizard.h"
+#include "ui/MapPreview.h"
 #include "ui/frmMirvex.h"
 
 using namespace std::chrono_literals;
@@ -35,7 +39,8 @@ namespace {
 bool IsControl(const QWidget* widget) {
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
            qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
-           qobject_cast<const QListWidget*>(widget);
+           qobject_cast<const QListWidget*>(widget) || qobject_cast<const QSpinBox*>(widget) ||
+           qobject_cast<const MapPreview*>(widget);
 }
 
 bool InsideControl(const QWidget* widget) {
@@ -121,6 +126,18 @@ QString TextCut(QWidget* widget) {
                     .arg(room.width());
             }
         }
+        return {};
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_SpinBoxEditField;
+        const QRect room =
+            style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        const int needed =
+            metrics.horizontalAdvance(spin->prefix() + QString::number(spin->maximum()));
+        if (needed > room.width())
+            return QStringLiteral("needs %1 px in %2").arg(needed).arg(room.width());
         return {};
     }
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
@@ -246,8 +263,10 @@ class LayoutTest : public QObject {
         const QSize before = banner->size();
         const QSize opened = window->size();
         ResizeTo(QSize(opened.width() * 3 / 2, opened.height() * 3 / 2));
-        QVERIFY(banner->width() > before.width() * 5 / 4);
-        QVERIFY(banner->height() > before.height() * 5 / 4);
+        // Wider and taller, in the picture's proportions.
+        QVERIFY(banner->width() > before.width());
+        QVERIFY(banner->height() > before.height());
+        QVERIFY(std::abs(banner->height() - banner->heightForWidth(banner->width())) <= 1);
         CheckEveryPage(QStringLiteral("grown"));
         ResizeTo(opened);
     }

@@ -33,7 +33,7 @@ class ProgramTest : public QObject {
             QCOMPARE(page.size(), size);
         }
         QVERIFY(size.width() > size.height());
-        for (const char* name : {"help.png", "splash.png", "about.png"}) {
+        for (const char* name : {"preview.png", "help.png", "splash.png", "about.png"}) {
             QVERIFY2(QFileInfo::exists(
                          dir.filePath(QStringLiteral("shots/%1").arg(QLatin1String(name)))),
                      name);

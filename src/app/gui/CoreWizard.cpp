@@ -1,6 +1,8 @@
 #include "app/gui/CoreWizard.h"
 
 #include "base/Error.h"
+#include "generator/DocumentWriter.h"
+#include "generator/RunControl.h"
 #include "refdata/MonsterSelection.h"
 #include "settings/DungeonProfile.h"
 #include "settings/RememberedPaths.h"
@@ -14,7 +16,8 @@ const Database& CoreWizard::Connection() const {
     return *mDatabase;
 }
 
-WizardLists CoreWizard::LoadReferenceData(RandomSource& random, const std::function<void()>& betweenReads) {
+WizardLists CoreWizard::LoadReferenceData(RandomSource& random,
+                                          const std::function<void()>& betweenReads) {
     mDatabase = std::make_unique<Database>(mDatabasePath);
     mData = ReferenceData::Load(*mDatabase, betweenReads);
     mQueries = std::make_unique<DatabaseQueries>(*mDatabase);
@@ -22,7 +25,9 @@ WizardLists CoreWizard::LoadReferenceData(RandomSource& random, const std::funct
     return WizardLists{mData.Terrains, mData.Climates};
 }
 
-void CoreWizard::OpenSettings() { mSettings = mirvex::OpenSettings(); }
+void CoreWizard::OpenSettings() {
+    mSettings = mirvex::OpenSettings();
+}
 
 std::string CoreWizard::RememberedPath(const std::string& key) {
     if (!mSettings) return {};
@@ -34,31 +39,54 @@ void CoreWizard::RememberPath(const std::string& key, const std::string& path) {
 }
 
 std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
-    return SelectMonsterCandidates(
-        Connection(), MonsterFilter{query.Terrain, query.Climate, query.Subterranean, query.FromLevelText,
-                                    query.ToLevelText});
+    return SelectMonsterCandidates(Connection(),
+                                   MonsterFilter{query.Terrain, query.Climate, query.Subterranean,
+                                                 query.FromLevelText, query.ToLevelText});
 }
 
 void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
-                          const std::function<void()>& levelsWritten) {
+                          const GenerationProgress& progress) {
     if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
-    mGenerator->Generate(options, outputPath, levelsWritten);
+    // The control listens first, so a cancelled level never reaches the document.
+    RunControl control(progress.Cancelled, progress.LevelDone);
+    DocumentWriter document(outputPath, progress.LevelsWritten);
+    DungeonListeners listeners;
+    listeners.Add(control);
+    listeners.Add(document);
+    mGenerator->Generate(options, listeners);
+}
+
+std::optional<PreviewedLevel> CoreWizard::PreviewLevel(const GenerationOptions& options,
+                                                       std::int32_t level,
+                                                       const std::function<bool()>& cancelled) {
+    if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
+    if (!mPreviewQueries) {
+        mPreviewDatabase = std::make_unique<Database>(mDatabasePath);
+        mPreviewQueries = std::make_unique<DatabaseQueries>(*mPreviewDatabase);
+    }
+    // A generator for this preview alone: the dungeon as a first document of a
+    // run makes it, whatever the window's generator has kept since.
+    SeededRandomSource random(options.Seed.value_or(0));
+    Generator generator(random, mData, *mPreviewQueries);
+    return mirvex::PreviewLevel(generator, options, level, cancelled);
 }
 
 WizardProfile CoreWizard::LoadProfile(const std::string& path) {
     ProfileAnswers answers;
     const ProfileLoadResult result = mirvex::LoadProfile(path, answers);
-    WizardProfile profile{answers.DMName,       answers.Adventure, answers.Dungeon, answers.Levels,
-                          answers.MonToLevel,   answers.MonFromLevel, answers.Terrain, answers.Climate,
-                          std::nullopt,         answers.Monsters};
+    WizardProfile profile{answers.DMName,  answers.Adventure,  answers.Dungeon,
+                          answers.Levels,  answers.MonToLevel, answers.MonFromLevel,
+                          answers.Terrain, answers.Climate,    std::nullopt,
+                          answers.Monsters};
     if (result.end != ProfileLoadEnd::NoCheckState) profile.ChkSub = answers.Subterranean ? 1 : 0;
     return profile;
 }
 
 void CoreWizard::SaveProfile(const std::string& path, const WizardProfile& profile) {
-    ProfileAnswers answers{profile.DMName,      profile.Adventure, profile.Dungeon, profile.Levels,
-                           profile.MonToLevel,  profile.MonFromLevel, profile.Terrain, profile.Climate,
-                           profile.ChkSub.value_or(0) == 1, profile.Monsters};
+    ProfileAnswers answers{profile.DMName,  profile.Adventure,  profile.Dungeon,
+                           profile.Levels,  profile.MonToLevel, profile.MonFromLevel,
+                           profile.Terrain, profile.Climate,    profile.ChkSub.value_or(0) == 1,
+                           profile.Monsters};
     mirvex::SaveProfile(path, answers);
 }
 

@@ -1,6 +1,7 @@
 // The wizard's door to the core in the program: the run's one database
 // connection and start-up caches, the Generator that lives as long as the run,
-// the monster selection, the profiles and the per-user remembered paths.
+// the previews (with a connection and generators of their own), the monster
+// selection, the profiles and the per-user remembered paths.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,9 @@ class CoreWizard : public WizardCore {
     std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
 
     void Generate(const GenerationOptions& options, const std::string& outputPath,
-                  const std::function<void()>& levelsWritten) override;
+                  const GenerationProgress& progress) override;
+    std::optional<PreviewedLevel> PreviewLevel(const GenerationOptions& options, std::int32_t level,
+                                               const std::function<bool()>& cancelled) override;
 
     WizardProfile LoadProfile(const std::string& path) override;
     void SaveProfile(const std::string& path, const WizardProfile& profile) override;
@@ -44,6 +47,10 @@ class CoreWizard : public WizardCore {
     ReferenceData mData;
     std::unique_ptr<DatabaseQueries> mQueries;
     std::unique_ptr<Generator> mGenerator;
+    // The preview's own connection and statements, made on the preview's
+    // thread at its first call and used there alone.
+    std::unique_ptr<Database> mPreviewDatabase;
+    std::unique_ptr<DatabaseQueries> mPreviewQueries;
     std::optional<RegIni> mSettings;
 };
 

@@ -4,8 +4,9 @@
 // splash window.
 //
 // With MIRVEX_SCREENSHOT_DIR set, the program saves a picture of each wizard
-// page, the help window and the About box into that folder and ends: the
-// screenshots script uses it to show the windows without a desktop. With
+// page (seed 1234, three levels), the map preview, the help window and the
+// About box into that folder and ends: the screenshots script uses it to show
+// the windows without a desktop. With
 // MIRVEX_EXIT_WHEN_SHOWN set, it prints "shown" once the first page has been
 // painted and ends: the start-up benchmark times that.
 #include <CLI/CLI.hpp>
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include "base/Error.h"
 #include "refdata/DatabaseLocation.h"
 #include "ui/Artwork.h"
+#include "ui/PreviewPanel.h"
 #include "ui/Prompts.h"
 #include "ui/frmMirvex.h"
 #include "ui/frmSimpleHelp.h"
@@ -43,8 +47,24 @@ class ScreenshotPrompts : public mirvex::Prompts {
     void RunModal(QDialog& dialog) override { dialog.show(); }
 };
 
+// Waits until the preview shows the level of the answers as they stand.
+bool WaitForPreview(mirvex::PreviewPanel& preview) {
+    QEventLoop waiting;
+    QObject::connect(&preview, &mirvex::PreviewPanel::LevelShown, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(20000, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    return preview.ShownLevel().Number > 0;
+}
+
 int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const QDir& folder) {
-    bool ok = SavePicture(window, folder, QStringLiteral("page1.png"));
+    // A fixed seed and a few levels, so the pictures are the same at each run.
+    auto* preview = window.findChild<mirvex::PreviewPanel*>();
+    window.findChild<QLineEdit*>(QStringLiteral("txtSeed"))->setText(QStringLiteral("1234"));
+    window.findChild<QLineEdit*>(QStringLiteral("txtLevels"))->setText(QStringLiteral("3"));
+    bool ok = WaitForPreview(*preview);
+    if (!ok) std::fprintf(stderr, "mirvex: the preview showed no level\n");
+    ok = SavePicture(*preview, folder, QStringLiteral("preview.png")) && ok;
+    ok = SavePicture(window, folder, QStringLiteral("page1.png")) && ok;
     auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
     // Each page as a person sees it: after the layout requests it raised.
     next->click();
@@ -156,7 +176,7 @@ int main(int argc, char** argv) {
                          screenshotFolder.constData());
             return 1;
         }
-        QTimer::singleShot(300, &window, [&window, &prompts, folder] {
+        QTimer::singleShot(0, &window, [&window, &prompts, folder] {
             QCoreApplication::exit(SaveScreenshots(window, prompts, folder));
         });
     }

@@ -1,0 +1,289 @@
+// The wizard's seed, its map preview and a Generate run off the window's
+// thread, over the starter data: the preview shows the level model of the
+// dungeon the answers and seed make, and follows them; previews never change
+// what Generate writes; an empty seed box draws a new seed each Generate; a
+// long run shows its progress and Cancel leaves no file.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <thread>
+
+#include "FakeWizardCore.h"
+#include "ScriptedPrompts.h"
+#include "base/RandomSource.h"
+#include "generator/Generator.h"
+#include "support/TestFiles.h"
+#include "ui/MapPreview.h"
+#include "ui/PreviewPanel.h"
+#include "ui/frmMirvex.h"
+
+using namespace std::chrono_literals;
+
+namespace mirvex::test {
+
+namespace {
+
+// Keeps one level of a whole run, made the way a document is made.
+class KeepLevel : public DungeonListener {
+  public:
+    explicit KeepLevel(std::int32_t wanted) : mWanted(wanted) {}
+    void AddLevel(const Level& level) override {
+        if (level.Number == mWanted) Kept = level;
+    }
+    Level Kept;
+
+  private:
+    std::int32_t mWanted;
+};
+
+// Level `number` of the whole dungeon the options make, from a generator of
+// its own over the starter data.
+Level LevelOfRun(const GenerationOptions& options, std::int32_t number) {
+    SeededRandomSource random(*options.Seed);
+    Generator generator(random, Starter().Data, Starter().Queries);
+    KeepLevel keep(number);
+    generator.Generate(options, keep);
+    return keep.Kept;
+}
+
+}  // namespace
+
+class GenerateRunTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FakeWizardCore core;
+    ScriptedPrompts prompts;
+    std::unique_ptr<frmMirvex> window;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        if (!widget) qFatal("no control %s", name);
+        return widget;
+    }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    PreviewPanel& Preview() { return *window->findChild<PreviewPanel*>(); }
+    QString File(const char* name) const { return dir->filePath(QString::fromLatin1(name)); }
+
+    // Types into a box as a person does, and waits for the preview to show
+    // the answers that result.
+    void TypeAndWait(const char* box, const QString& text) {
+        auto* edit = Find<QLineEdit>(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        WaitForPreviewOf(window->OptionsFromControls());
+    }
+    void WaitForPreviewOf(const GenerationOptions& options) {
+        QTRY_VERIFY_WITH_TIMEOUT(Preview().ShownOptions() == options, 20000);
+    }
+    // The preview shows this level of the whole run, and paints its rooms.
+    void CheckPreviewShows(const Level& level) {
+        const Level& shown = Preview().ShownLevel();
+        QCOMPARE(shown.Number, level.Number);
+        QCOMPARE(shown.Rooms.size(), level.Rooms.size());
+        QVERIFY(shown.Drawing.Shapes() == level.Drawing.Shapes());
+        MapPreview& map = Preview().Map();
+        QVERIFY(map.Fitted());
+        map.grab();  // paints it as the screen would
+        QCOMPARE(map.PaintedCount(MapPart::Room), static_cast<int>(level.Rooms.size()));
+        QVERIFY(map.PaintedCount(MapPart::GridLine) > 0);
+    }
+
+  private slots:
+    void init() {
+        core = FakeWizardCore();
+        prompts = ScriptedPrompts();
+        dir = std::make_unique<QTemporaryDir>();
+        core.MonsterTable = {{"Goblin", "Hills"}, {"Orc", "Hills"}};
+        window = std::make_unique<frmMirvex>(core, prompts, 1ms);
+        QVERIFY(window->Form_Load(frmMirvex::Splash::Skip));
+        window->show();
+    }
+    void cleanup() { window.reset(); }
+
+    void previewShowsTheLevelModelAndFollowsTheAnswers() {
+        // At start the box is empty: the preview shows the seed Generate will draw.
+        QVERIFY(Find<QLineEdit>("txtSeed")->text().isEmpty());
+        WaitForPreviewOf(window->OptionsFromControls());
+        CheckPreviewShows(LevelOfRun(window->OptionsFromControls(), 1));
+
+        TypeAndWait("txtSeed", QStringLiteral("1234"));
+        const Level seed1234 = LevelOfRun(window->OptionsFromControls(), 1);
+        CheckPreviewShows(seed1234);
+        QVERIFY(Find<QLabel>("lblPreview")->text().contains(QStringLiteral("Seed 1234")));
+
+        // Another seed, another map.
+        TypeAndWait("txtSeed", QStringLiteral("4321"));
+        const Level seed4321 = LevelOfRun(window->OptionsFromControls(), 1);
+        QVERIFY(!(seed4321.Drawing.Shapes() == seed1234.Drawing.Shapes()));
+        CheckPreviewShows(seed4321);
+
+        // The rooms per level, on the finer grid.
+        TypeAndWait("txtNumRooms", QStringLiteral("60"));
+        CheckPreviewShows(LevelOfRun(window->OptionsFromControls(), 1));
+
+        // A later level: the levels before it are made first, as in the document.
+        TypeAndWait("txtLevels", QStringLiteral("3"));
+        auto* level = Find<QSpinBox>("spnPreviewLevel");
+        level->setValue(3);
+        QTRY_COMPARE_WITH_TIMEOUT(Preview().ShownLevel().Number, 3, 20000);
+        CheckPreviewShows(LevelOfRun(window->OptionsFromControls(), 3));
+        QCOMPARE(level->maximum(), 3);
+
+        // Fewer levels: the selector follows.
+        TypeAndWait("txtLevels", QStringLiteral("2"));
+        QCOMPARE(level->value(), 2);
+        CheckPreviewShows(LevelOfRun(window->OptionsFromControls(), 2));
+
+        // Answers the generator cannot use are told, not drawn.
+        TypeAndWait("txtNumRooms", QStringLiteral("3"));
+        QCOMPARE(Preview().ShownLevel().Number, 0);
+        QVERIFY(Find<QLabel>("lblPreview")->text().contains(QStringLiteral("Max # Rooms/Level")));
+        Preview().Map().grab();
+        QCOMPARE(Preview().Map().PaintedCount(MapPart::Room), 0);
+    }
+
+    void zoomAndFit() {
+        TypeAndWait("txtSeed", QStringLiteral("77"));
+        MapPreview& map = Preview().Map();
+        const double fitted = map.Zoom();
+        QWheelEvent in(QPointF(40, 40), map.mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, 240),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&map, &in);
+        QVERIFY(map.Zoom() > fitted * 1.5);
+        QVERIFY(!map.Fitted());
+        Click("cmdZoomFit");
+        QCOMPARE(map.Zoom(), fitted);
+        QVERIFY(map.Fitted());
+    }
+
+    void previewsNeverChangeWhatGenerateWrites() {
+        Find<QLineEdit>("txtLevels")->setText(QStringLiteral("3"));
+        Click("cmdNext");
+        Click("cmdNext");
+        Click("cmdRight1");
+        TypeAndWait("txtSeed", QStringLiteral("99"));
+        for (int level = 1; level <= 3; ++level) {
+            Find<QSpinBox>("spnPreviewLevel")->setValue(level);
+            QTRY_COMPARE_WITH_TIMEOUT(Preview().ShownLevel().Number, level, 20000);
+        }
+        TypeAndWait("txtSeed", QStringLiteral("5"));
+        TypeAndWait("txtSeed", QStringLiteral("99"));
+
+        const GenerationOptions options = window->OptionsFromControls();
+        prompts.SaveAnswers = {File("wizard.rtf")};
+        Click("Command4");
+        QCOMPARE(prompts.Messages.back().Text, QStringLiteral("Dungeon Complete"));
+        // What a generator that never saw a preview writes from the seed.
+        SeededRandomSource random(0);
+        Generator alone(random, Starter().Data, Starter().Queries);
+        alone.Generate(options, File("alone.rtf").toStdString());
+        QCOMPARE(ReadFile(File("wizard.rtf").toStdString()),
+                 ReadFile(File("alone.rtf").toStdString()));
+        // Generated off the window's thread.
+        QCOMPARE(core.GenerateThreads.size(), std::size_t(1));
+        QVERIFY(core.GenerateThreads.front() != std::this_thread::get_id());
+    }
+
+    void emptySeedBoxDrawsANewSeedEachGenerate() {
+        auto* seed = Find<QLineEdit>("txtSeed");
+        WaitForPreviewOf(window->OptionsFromControls());
+        const std::uint64_t previewed = *Preview().ShownOptions().Seed;
+        prompts.SaveAnswers = {File("one.rtf"), File("two.rtf"), File("three.rtf")};
+        Click("Command4");
+        // The seed drawn is the one the preview showed, and it is now in the box.
+        QCOMPARE(core.Generated.back().Seed, std::optional<std::uint64_t>(previewed));
+        QCOMPARE(seed->text(), QString::number(previewed));
+
+        // The box as it stands: the same seed again.
+        Click("Command4");
+        QCOMPARE(core.Generated.back().Seed, std::optional<std::uint64_t>(previewed));
+        QCOMPARE(ReadFile(File("one.rtf").toStdString()), ReadFile(File("two.rtf").toStdString()));
+
+        // Emptied: a new one.
+        seed->clear();
+        Click("Command4");
+        QVERIFY(core.Generated.back().Seed != std::optional<std::uint64_t>(previewed));
+        QCOMPARE(seed->text(), QString::number(*core.Generated.back().Seed));
+
+        // "New" draws one into the box.
+        Click("cmdNewSeed");
+        QVERIFY(!seed->text().isEmpty());
+        QVERIFY(seed->text() != QString::number(*core.Generated.back().Seed));
+    }
+
+    void seedBoxTakesDigitsAndRefusesTooLargeASeed() {
+        auto* seed = Find<QLineEdit>("txtSeed");
+        seed->setFocus();
+        QTest::keyClicks(seed, QStringLiteral("12a -3"));
+        QCOMPARE(seed->text(), QStringLiteral("123"));
+        seed->setText(QStringLiteral("18446744073709551615"));
+        QCOMPARE(window->OptionsFromControls().Seed,
+                 std::optional<std::uint64_t>(18446744073709551615ULL));
+        seed->setText(QStringLiteral("18446744073709551616"));
+        prompts.SaveAnswers = {File("never.rtf")};
+        Click("Command4");
+        QVERIFY(prompts.SaveRequests.empty());
+        QVERIFY(core.Generated.empty());
+        QCOMPARE(prompts.Messages.size(), std::size_t(1));
+        QCOMPARE(prompts.Messages.front().Kind, MessageKind::Warning);
+        QVERIFY(prompts.Messages.front().Text.contains(QStringLiteral("18446744073709551616")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Find<QLabel>("lblPreview")->text().contains(QStringLiteral("seed")), 20000);
+    }
+
+    void cancelLeavesNoFileAndTheEarlierOne() {
+        const QString path = File("crypt.rtf");
+        {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier document");
+        }
+        Find<QLineEdit>("txtLevels")->setText(QStringLiteral("40"));
+        // Slow levels: the run lasts past the progress dialog's half second.
+        core.AfterLevel = [](std::int32_t) { std::this_thread::sleep_for(40ms); };
+        bool sawProgress = false;
+        bool windowTookInput = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = window->findChild<QProgressDialog*>(QStringLiteral("dlgProgress"));
+            if (!dialog || !dialog->isVisible() || dialog->value() < 2) return;
+            sawProgress = true;
+            // The window takes no input meanwhile.
+            auto* name = Find<QLineEdit>("txtDM");
+            QTest::keyClicks(name, QStringLiteral("x"));
+            windowTookInput = !name->text().isEmpty();
+            watch.stop();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        watch.start(20);
+        prompts.SaveAnswers = {path};
+        Click("Command4");
+
+        QVERIFY(sawProgress);
+        QVERIFY(!windowTookInput);
+        QVERIFY(prompts.Messages.empty());
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("earlier document"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"crypt.rtf"});
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        // A cancelled run keeps an empty seed box empty: nothing was written with it.
+        QVERIFY(Find<QLineEdit>("txtSeed")->text().isEmpty());
+    }
+};
+
+}  // namespace mirvex::test
+
+QTEST_MAIN(mirvex::test::GenerateRunTest)
+#include "GenerateRunTest.moc"
