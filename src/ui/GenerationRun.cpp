@@ -78,7 +78,7 @@ class WindowInputBlock : public QObject {
 }  // namespace
 
 RunOutcome RunGeneration(QWidget& window, WizardCore& core, const GenerationOptions& options,
-                         const std::string& outputPath) {
+                         const std::string& outputPath, const WizardOutputs& outputs) {
     std::atomic<bool> cancel{false};
     BusyPointer busy;
     WindowInputBlock block(window, cancel);
@@ -122,7 +122,7 @@ RunOutcome RunGeneration(QWidget& window, WizardCore& core, const GenerationOpti
     RunOutcome outcome;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
-            core.Generate(options, outputPath, hooks);
+            core.Generate(options, outputPath, outputs, hooks);
         } catch (const RunCancelled&) {
             outcome.Ending = RunOutcome::End::Cancelled;
         } catch (const std::exception& error) {

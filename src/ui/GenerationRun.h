@@ -16,6 +16,7 @@ class QWidget;
 namespace mirvex {
 
 class WizardCore;
+struct WizardOutputs;
 
 struct RunOutcome {
     enum class End { Written, Cancelled, Failed };
@@ -27,6 +28,6 @@ struct RunOutcome {
 constexpr int kProgressAfterMilliseconds = 500;
 
 RunOutcome RunGeneration(QWidget& window, WizardCore& core, const GenerationOptions& options,
-                         const std::string& outputPath);
+                         const std::string& outputPath, const WizardOutputs& outputs);
 
 }  // namespace mirvex

@@ -38,6 +38,12 @@ struct MonsterQuery {
 // The wizard answers a profile file keeps. On loading, a text entry missing from
 // the file is "", and ChkSub is empty when the "chkSub" entry is missing or not a
 // number: the window then fills the text boxes and stops there.
+// The files a Generate writes besides the document, where the window puts them
+// (beside it); each appears only when the whole run succeeds.
+struct WizardOutputs {
+    std::optional<std::string> JsonPath;  // the dungeon as JSON
+};
+
 // What a Generate run tells the window as it goes. Each is called on the thread
 // that runs the generation, and may be empty.
 struct GenerationProgress {
@@ -80,16 +86,20 @@ class WizardCore {
     virtual void OpenSettings() = 0;
     virtual std::string RememberedPath(const std::string& key) = 0;
     virtual void RememberPath(const std::string& key, const std::string& path) = 0;
+    // The window's choices kept in the same store ("" when none is kept).
+    virtual std::string RememberedChoice(const std::string& key) = 0;
+    virtual void RememberChoice(const std::string& key, const std::string& value) = 0;
 
     // The candidate monster names for page 3, in the order the query returns them.
     virtual std::vector<std::string> SelectMonsters(const MonsterQuery& query) = 0;
 
-    // Writes the whole document to outputPath. It runs off the window's thread:
+    // Writes the whole document to outputPath, and the other outputs asked for.
+    // It runs off the window's thread:
     // the window asks nothing else of the core meanwhile, and progress is told
     // on the thread that runs it. Cancelling ends the run by throwing
     // RunCancelled, leaving no file and any earlier one as it was.
     virtual void Generate(const GenerationOptions& options, const std::string& outputPath,
-                          const GenerationProgress& progress) = 0;
+                          const WizardOutputs& outputs, const GenerationProgress& progress) = 0;
 
     // Level `level` of the dungeon the options and their seed make, for the
     // preview (see PreviewLevel): with a generator, random source and database

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,8 @@ namespace {
 
 const QString kProgramName = QStringLiteral("Mirvex");
 const QString kAny = QStringLiteral("Any");
+// The settings store's key of the JSON check box.
+constexpr const char* kWriteJsonKey = "WriteJson";
 // The pick lists are at least this many average characters wide, room for most
 // names before the longest one widens them.
 constexpr int kListCharacters = 24;
@@ -266,6 +269,12 @@ void frmMirvex::BuildPage1(QWidget* page) {
     txtNumRooms->setToolTip(roomsTip);
     chkAdvGrid =
         AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("Print Adventurer's Grid:"), true);
+    chkJson = new QCheckBox(QStringLiteral("JSON"), page);
+    chkJson->setObjectName(QStringLiteral("chkJson"));
+    chkJson->setToolTip(QStringLiteral(
+        "Also writes the dungeon as JSON beside the document, with the document's name"));
+    connect(chkJson, &QCheckBox::toggled, this,
+            [this](bool checked) { RememberChoice(kWriteJsonKey, checked); });
 
     // Captions right-aligned before their boxes; the two number boxes share a row.
     auto* answers = new QGridLayout;
@@ -287,6 +296,14 @@ void frmMirvex::BuildPage1(QWidget* page) {
     addCaption(txtNumRooms, "Max # Rooms/Level (Min=5):", 3, 2)->setToolTip(roomsTip);
     answers->addWidget(txtNumRooms, 3, 3);
     answers->addWidget(chkAdvGrid, 4, 0, Qt::AlignRight);
+    // The other outputs, remembered for the next start rather than kept in a profile.
+    answers->addWidget(
+        AddLabel(page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),
+        5, 0);
+    auto* otherOutputs = new QHBoxLayout;
+    otherOutputs->addWidget(chkJson);
+    otherOutputs->addStretch(1);
+    answers->addLayout(otherOutputs, 5, 1, 1, 4);
     answers->setColumnStretch(4, 1);
     layout->addLayout(answers);
     layout->addStretch(1);
@@ -423,12 +440,12 @@ void frmMirvex::SetTabOrder() {
     // preview's controls come last.
     auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
     auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
-    const std::array<QWidget*, 26> order = {
-        txtDM,        txtAdventureName, txtDungeon, txtLevels,   txtFromLevel,      lstTerrain,
-        chkSub,       lstClimate,       Command5,   cmdRight[1], txtFilter,         List1,
-        List2,        cmdRight[0],      cmdLeft[0], txtNumRooms, chkEveryEncounter, txtToLevel,
-        chkAdvGrid,   cmdBack,          cmdNext,    Command4,    txtSeed,           cmdNewSeed,
-        previewLevel, zoomFit};
+    const std::array<QWidget*, 27> order = {
+        txtDM,      txtAdventureName, txtDungeon, txtLevels,   txtFromLevel,      lstTerrain,
+        chkSub,     lstClimate,       Command5,   cmdRight[1], txtFilter,         List1,
+        List2,      cmdRight[0],      cmdLeft[0], txtNumRooms, chkEveryEncounter, txtToLevel,
+        chkAdvGrid, chkJson,          cmdBack,    cmdNext,     Command4,          txtSeed,
+        cmdNewSeed, previewLevel,     zoomFit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -598,6 +615,27 @@ QString frmMirvex::BadSeedMessage() const {
         .arg(std::numeric_limits<std::uint64_t>::max());
 }
 
+QString frmMirvex::BesideDocument(const QString& document, const QString& suffix) {
+    const QFileInfo place(document);
+    return place.dir().filePath(place.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+void frmMirvex::RememberChoice(const char* key, bool checked) {
+    // Remembering is a convenience: a store that cannot be written forgets.
+    try {
+        mCore.RememberChoice(key, checked ? "1" : "0");
+    } catch (const std::exception&) {
+    }
+}
+
+bool frmMirvex::RememberedChoice(const char* key) {
+    try {
+        return mCore.RememberedChoice(key) == "1";
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void frmMirvex::cmdNewSeed_Click() {
     txtSeed->setText(QString::number(SeededRandomSource::FreshSeed()));
 }
@@ -635,7 +673,20 @@ void frmMirvex::Command4_Click() {
     }
     const QString path = GetOutputPath();
     if (path.trimmed().isEmpty()) return;
-    const RunOutcome outcome = RunGeneration(*this, mCore, options, FromQt(path));
+    WizardOutputs outputs;
+    if (chkJson->isChecked()) {
+        const QString json = BesideDocument(path, QStringLiteral("json"));
+        if (QFileInfo(json).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            mPrompts.ShowMessage(this, kProgramName,
+                                 QStringLiteral("The document \"%1\" and its JSON would be the "
+                                                "same file. Give the document the extension .rtf.")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 MessageKind::Warning);
+            return;
+        }
+        outputs.JsonPath = FromQt(json);
+    }
+    const RunOutcome outcome = RunGeneration(*this, mCore, options, FromQt(path), outputs);
     if (outcome.Ending == RunOutcome::End::Cancelled) return;
     if (outcome.Ending == RunOutcome::End::Failed) {
         // The core writes the document whole or not at all, so there is nothing
@@ -799,6 +850,11 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
                                  FailureText(error),
                              MessageKind::Critical);
         return false;
+    }
+
+    {
+        const QSignalBlocker quiet(chkJson);  // read, not written back
+        chkJson->setChecked(RememberedChoice(kWriteJsonKey));
     }
 
     if (splash) {

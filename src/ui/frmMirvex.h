@@ -97,6 +97,11 @@ class frmMirvex : public QMainWindow {
     void PreviewAnswersChanged();
 
     QString GetOutputPath();
+    // The file of that suffix beside the document, with the document's name.
+    static QString BesideDocument(const QString& document, const QString& suffix);
+    // A check box's state in the settings store, kept across runs.
+    void RememberChoice(const char* key, bool checked);
+    bool RememberedChoice(const char* key);
     // Opens a written document in the desktop's program for it, or says why not.
     void OpenDocument(const QString& path);
     std::optional<QString> GetProfilePath();
@@ -130,6 +135,7 @@ class frmMirvex : public QMainWindow {
     QLineEdit* txtLevels = nullptr;
     QLineEdit* txtNumRooms = nullptr;
     QCheckBox* chkAdvGrid = nullptr;
+    QCheckBox* chkJson = nullptr;
 
     QLineEdit* txtFromLevel = nullptr;
     QLineEdit* txtToLevel = nullptr;

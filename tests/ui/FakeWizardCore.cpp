@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "export/JsonExport.h"
 #include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "generator/RunControl.h"
@@ -41,6 +42,15 @@ void FakeWizardCore::RememberPath(const std::string& key, const std::string& pat
     Paths[key] = path;
 }
 
+std::string FakeWizardCore::RememberedChoice(const std::string& key) {
+    const auto found = Choices.find(key);
+    return found == Choices.end() ? std::string() : found->second;
+}
+
+void FakeWizardCore::RememberChoice(const std::string& key, const std::string& value) {
+    Choices[key] = value;
+}
+
 std::vector<std::string> FakeWizardCore::SelectMonsters(const MonsterQuery& query) {
     Calls.push_back("select");
     Queries.push_back(query);
@@ -55,7 +65,7 @@ std::vector<std::string> FakeWizardCore::SelectMonsters(const MonsterQuery& quer
 }
 
 void FakeWizardCore::Generate(const GenerationOptions& options, const std::string& outputPath,
-                              const GenerationProgress& progress) {
+                              const WizardOutputs& outputs, const GenerationProgress& progress) {
     Calls.push_back("generate");
     Generated.push_back(options);
     GenerateThreads.push_back(std::this_thread::get_id());
@@ -72,6 +82,9 @@ void FakeWizardCore::Generate(const GenerationOptions& options, const std::strin
     DungeonListeners listeners;
     listeners.Add(control);
     listeners.Add(document);
+    std::optional<JsonExport> json;
+    if (outputs.JsonPath) listeners.Add(json.emplace(*outputs.JsonPath));
+    Outputs.push_back(outputs);
     generator.Generate(options, listeners);
 }
 

@@ -48,6 +48,8 @@ class FakeWizardCore : public WizardCore {
     std::optional<Qt::CursorShape> PointerDuringLevels;
     std::optional<Qt::CursorShape> PointerAfterLevels;
     std::map<std::string, std::string> Paths;
+    std::map<std::string, std::string> Choices;
+    std::vector<WizardOutputs> Outputs;  // what each Generate was asked to write besides
     std::map<std::string, WizardProfile> Profiles;
 
     WizardLists LoadReferenceData(RandomSource& random,
@@ -56,9 +58,11 @@ class FakeWizardCore : public WizardCore {
     void OpenSettings() override { Calls.push_back("settings"); }
     std::string RememberedPath(const std::string& key) override;
     void RememberPath(const std::string& key, const std::string& path) override;
+    std::string RememberedChoice(const std::string& key) override;
+    void RememberChoice(const std::string& key, const std::string& value) override;
     std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
     void Generate(const GenerationOptions& options, const std::string& outputPath,
-                  const GenerationProgress& progress) override;
+                  const WizardOutputs& outputs, const GenerationProgress& progress) override;
     std::optional<PreviewedLevel> PreviewLevel(const GenerationOptions& options, std::int32_t level,
                                                const std::function<bool()>& cancelled) override;
     WizardProfile LoadProfile(const std::string& path) override;

@@ -3,6 +3,7 @@
 // dungeon the answers and seed make, and follows them; previews never change
 // what Generate writes; an empty seed box draws a new seed each Generate; a
 // long run shows its progress and Cancel leaves no file.
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +243,37 @@ class GenerateRunTest : public QObject {
             Find<QLabel>("lblPreview")->text().contains(QStringLiteral("seed")), 20000);
     }
 
+    void jsonBesideTheDocumentAndRemembered() {
+        auto* json = Find<QCheckBox>("chkJson");
+        QVERIFY(!json->isChecked());
+        json->click();
+        QCOMPARE(core.Choices["WriteJson"], std::string("1"));
+
+        prompts.SaveAnswers = {File("crypt.rtf"), File("bare"), File("crypt.json")};
+        Click("Command4");
+        QCOMPARE(core.Outputs.back().JsonPath, std::optional<std::string>(File("crypt.json").toStdString()));
+        const std::string written = ReadFile(File("crypt.json").toStdString());
+        QVERIFY(written.rfind("{", 0) == 0);
+        QVERIFY(written.find("\"seed\":" + std::to_string(*core.Generated.back().Seed)) !=
+                std::string::npos);
+        // A document without an extension gets its JSON beside it all the same.
+        Click("Command4");
+        QVERIFY(QFileInfo::exists(File("bare.json")));
+        QCOMPARE(prompts.Messages.size(), std::size_t(2));
+        // A document named .json would be its own JSON: refused, nothing written.
+        Click("Command4");
+        QCOMPARE(core.Generated.size(), std::size_t(2));
+        QCOMPARE(prompts.Messages.back().Kind, MessageKind::Warning);
+        QVERIFY(prompts.Messages.back().Text.contains(QStringLiteral(".rtf")));
+
+        // The next start remembers the choice; unticking is remembered too.
+        window = std::make_unique<frmMirvex>(core, prompts, 1ms);
+        QVERIFY(window->Form_Load(frmMirvex::Splash::Skip));
+        QVERIFY(Find<QCheckBox>("chkJson")->isChecked());
+        Find<QCheckBox>("chkJson")->click();
+        QCOMPARE(core.Choices["WriteJson"], std::string("0"));
+    }
+
     void cancelLeavesNoFileAndTheEarlierOne() {
         const QString path = File("crypt.rtf");
         {
@@ -250,6 +282,7 @@ class GenerateRunTest : public QObject {
             earlier.write("earlier document");
         }
         Find<QLineEdit>("txtLevels")->setText(QStringLiteral("40"));
+        Find<QCheckBox>("chkJson")->setChecked(true);  // neither output may appear
         // Slow levels: the run lasts past the progress dialog's half second.
         core.AfterLevel = [](std::int32_t) { std::this_thread::sleep_for(40ms); };
         bool sawProgress = false;

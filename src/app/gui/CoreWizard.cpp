@@ -1,6 +1,7 @@
 #include "app/gui/CoreWizard.h"
 
 #include "base/Error.h"
+#include "export/JsonExport.h"
 #include "generator/DocumentWriter.h"
 #include "generator/RunControl.h"
 #include "refdata/MonsterSelection.h"
@@ -38,6 +39,14 @@ void CoreWizard::RememberPath(const std::string& key, const std::string& path) {
     if (mSettings) mSettings->SetValue(key, path);
 }
 
+std::string CoreWizard::RememberedChoice(const std::string& key) {
+    return RememberedPath(key);
+}
+
+void CoreWizard::RememberChoice(const std::string& key, const std::string& value) {
+    RememberPath(key, value);
+}
+
 std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
     return SelectMonsterCandidates(Connection(),
                                    MonsterFilter{query.Terrain, query.Climate, query.Subterranean,
@@ -45,14 +54,16 @@ std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
 }
 
 void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
-                          const GenerationProgress& progress) {
+                          const WizardOutputs& outputs, const GenerationProgress& progress) {
     if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
-    // The control listens first, so a cancelled level never reaches the document.
+    // The control listens first, so a cancelled level never reaches an output.
     RunControl control(progress.Cancelled, progress.LevelDone);
     DocumentWriter document(outputPath, progress.LevelsWritten);
     DungeonListeners listeners;
     listeners.Add(control);
     listeners.Add(document);
+    std::optional<JsonExport> json;
+    if (outputs.JsonPath) listeners.Add(json.emplace(*outputs.JsonPath));
     mGenerator->Generate(options, listeners);
 }
 

@@ -28,11 +28,13 @@ class CoreWizard : public WizardCore {
     void OpenSettings() override;
     std::string RememberedPath(const std::string& key) override;
     void RememberPath(const std::string& key, const std::string& path) override;
+    std::string RememberedChoice(const std::string& key) override;
+    void RememberChoice(const std::string& key, const std::string& value) override;
 
     std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
 
     void Generate(const GenerationOptions& options, const std::string& outputPath,
-                  const GenerationProgress& progress) override;
+                  const WizardOutputs& outputs, const GenerationProgress& progress) override;
     std::optional<PreviewedLevel> PreviewLevel(const GenerationOptions& options, std::int32_t level,
                                                const std::function<bool()>& cancelled) override;
 
