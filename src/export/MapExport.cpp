@@ -12,24 +12,18 @@ namespace mirvex {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // Makes the folder when it is missing and tries a file in it: a folder that
-// cannot take the maps is refused before a run begins, not after it.
-void PrepareFolder(const std::string& folder) {
+// cannot take the maps is refused before a run begins, not after it. Returns the
+// folders made here, the innermost first.
+std::vector<std::filesystem::path> PrepareFolder(const std::string& folder) {
     if (folder.empty())
         throw MirvexError("No folder was named for the maps.", ErrorNumber::PathNotFound);
+    std::vector<std::filesystem::path> made;
+    for (std::filesystem::path missing = std::filesystem::absolute(folder);
+         !missing.empty() && !std::filesystem::exists(missing) && missing != missing.parent_path();
+         missing = missing.parent_path()) {
+        made.push_back(missing);
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
@@ -44,33 +38,10 @@ void PrepareFolder(const std::string& folder) {
             "Cannot write in the map folder \"" + folder + "\": choose a folder you may write to.",
             ErrorNumber::PathNotFound);
     }
+    return made;
 }
 
 }  // namespace
-
-std::vector<MapFormat> ParseMapFormats(std::string_view list) {
-    std::vector<MapFormat> formats;
-    while (true) {
-        const std::size_t comma = list.find(',');
-        const std::string word = Lower(Trimmed(list.substr(0, comma)));
-        MapFormat format;
-        if (word == "svg") {
-            format = MapFormat::Svg;
-        } else if (word == "png") {
-            format = MapFormat::Png;
-        } else if (word == "vtt") {
-            format = MapFormat::Vtt;
-        } else {
-            throw MirvexError("The map format \"" + word + "\" is not one of svg, png and vtt.",
-                              ErrorNumber::BadInput);
-        }
-        if (std::find(formats.begin(), formats.end(), format) == formats.end())
-            formats.push_back(format);
-        if (comma == std::string_view::npos) break;
-        list.remove_prefix(comma + 1);
-    }
-    return formats;
-}
 
 MapExport::MapExport(const MapExportOptions& options) {
     if (options.PixelsPerGrid < kPixelsPerGridLowest ||
@@ -83,11 +54,20 @@ MapExport::MapExport(const MapExportOptions& options) {
     }
     if (options.Formats.empty())
         throw MirvexError("No map format was chosen.", ErrorNumber::BadInput);
-    PrepareFolder(options.Folder);
+    mMadeFolders = PrepareFolder(options.Folder);
     for (const MapFormat format : options.Formats) {
         mListeners.push_back(
             std::make_unique<MapFileListener>(options.Folder, format, options.PixelsPerGrid));
     }
+}
+
+MapExport::~MapExport() {
+    // A run that failed leaves no files, and then no folder it made for them
+    // either; a folder that holds anything (the maps of a run that
+    // succeeded) stays.
+    mListeners.clear();
+    std::error_code ignored;
+    for (const std::filesystem::path& folder : mMadeFolders) std::filesystem::remove(folder, ignored);
 }
 
 void MapExport::AddTo(DungeonListeners& listeners) {

@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "export/MapOptions.h"
 #include "export/PngMap.h"
 #include "model/DungeonListener.h"
 
 namespace mirvex {
-
-// Svg and Png: the game master's map; Vtt: the players' map as a Universal VTT
-// scene (.dd2vtt).
-enum class MapFormat : std::uint8_t { Svg, Png, Vtt };
 
 class MapFileListener : public DungeonListener {
   public:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/RandomSource.h"
+#include "export/MapOptions.h"
 #include "generator/GenerationOptions.h"
 #include "generator/LevelPreview.h"
 #include "settings/RememberedPaths.h"  // the keys of the two remembered paths
@@ -42,6 +43,9 @@ struct MonsterQuery {
 // (beside it); each appears only when the whole run succeeds.
 struct WizardOutputs {
     std::optional<std::string> JsonPath;  // the dungeon as JSON
+    // The map files (pictures and VTT scenes), each level's in this folder.
+    std::optional<MapExportOptions> Maps;
+    bool MapsAsPictures = false;  // the document draws its maps as pictures
 };
 
 // What a Generate run tells the window as it goes. Each is called on the thread

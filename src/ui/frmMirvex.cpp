@@ -49,8 +49,11 @@ namespace {
 
 const QString kProgramName = QStringLiteral("Mirvex");
 const QString kAny = QStringLiteral("Any");
-// The settings store's key of the JSON check box.
+// The settings store's keys of the output check boxes.
 constexpr const char* kWriteJsonKey = "WriteJson";
+constexpr const char* kWriteMapPicturesKey = "WriteMapPictures";
+constexpr const char* kWriteVttScenesKey = "WriteVttScenes";
+constexpr const char* kMapsAsPicturesKey = "MapsAsPictures";
 // The pick lists are at least this many average characters wide, room for most
 // names before the longest one widens them.
 constexpr int kListCharacters = 24;
@@ -269,12 +272,34 @@ void frmMirvex::BuildPage1(QWidget* page) {
     txtNumRooms->setToolTip(roomsTip);
     chkAdvGrid =
         AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("Print Adventurer's Grid:"), true);
-    chkJson = new QCheckBox(QStringLiteral("JSON"), page);
-    chkJson->setObjectName(QStringLiteral("chkJson"));
-    chkJson->setToolTip(QStringLiteral(
-        "Also writes the dungeon as JSON beside the document, with the document's name"));
-    connect(chkJson, &QCheckBox::toggled, this,
-            [this](bool checked) { RememberChoice(kWriteJsonKey, checked); });
+    // The other outputs, each remembered for the next start as it is ticked.
+    const auto addOutput = [&](const char* name, const QString& caption, const QString& tip,
+                               const char* key) {
+        auto* box = new QCheckBox(caption, page);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setToolTip(tip);
+        connect(box, &QCheckBox::toggled, this, [this, key](bool checked) { RememberChoice(key, checked); });
+        return box;
+    };
+    chkJson = addOutput("chkJson", QStringLiteral("JSON"),
+                        QStringLiteral("Also writes the dungeon as JSON beside the document, with the "
+                                       "document's name"),
+                        kWriteJsonKey);
+    chkMapPictures = addOutput("chkMapPictures", QStringLiteral("Map pictures"),
+                               QStringLiteral("Also writes each level's map as a PNG and an SVG picture, "
+                                              "in a folder beside the document named after it (\"-maps\")"),
+                               kWriteMapPicturesKey);
+    chkVttScenes = addOutput("chkVttScenes", QStringLiteral("VTT scenes"),
+                             QStringLiteral("Also writes each level as a virtual-tabletop scene (.dd2vtt) "
+                                            "with walls and doors, in the same folder"),
+                             kWriteVttScenesKey);
+    chkPictureMaps =
+        AddRightCheckBox(page, "chkPictureMaps", QStringLiteral("Draw Maps as Pictures:"), false);
+    chkPictureMaps->setToolTip(QStringLiteral(
+        "The document draws each map and players' grid as one picture instead of lines and "
+        "boxes: the same on the page, and much quicker for a word processor to open"));
+    connect(chkPictureMaps, &QCheckBox::toggled, this,
+            [this](bool checked) { RememberChoice(kMapsAsPicturesKey, checked); });
 
     // Captions right-aligned before their boxes; the two number boxes share a row.
     auto* answers = new QGridLayout;
@@ -302,8 +327,11 @@ void frmMirvex::BuildPage1(QWidget* page) {
         5, 0);
     auto* otherOutputs = new QHBoxLayout;
     otherOutputs->addWidget(chkJson);
+    otherOutputs->addWidget(chkMapPictures);
+    otherOutputs->addWidget(chkVttScenes);
     otherOutputs->addStretch(1);
     answers->addLayout(otherOutputs, 5, 1, 1, 4);
+    answers->addWidget(chkPictureMaps, 6, 0, Qt::AlignRight);
     answers->setColumnStretch(4, 1);
     layout->addLayout(answers);
     layout->addStretch(1);
@@ -440,12 +468,12 @@ void frmMirvex::SetTabOrder() {
     // preview's controls come last.
     auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
     auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
-    const std::array<QWidget*, 27> order = {
-        txtDM,      txtAdventureName, txtDungeon, txtLevels,   txtFromLevel,      lstTerrain,
-        chkSub,     lstClimate,       Command5,   cmdRight[1], txtFilter,         List1,
-        List2,      cmdRight[0],      cmdLeft[0], txtNumRooms, chkEveryEncounter, txtToLevel,
-        chkAdvGrid, chkJson,          cmdBack,    cmdNext,     Command4,          txtSeed,
-        cmdNewSeed, previewLevel,     zoomFit};
+    const std::array<QWidget*, 30> order = {
+        txtDM,          txtAdventureName, txtDungeon,   txtLevels,   txtFromLevel,      lstTerrain,
+        chkSub,         lstClimate,       Command5,     cmdRight[1], txtFilter,         List1,
+        List2,          cmdRight[0],      cmdLeft[0],   txtNumRooms, chkEveryEncounter, txtToLevel,
+        chkAdvGrid,     chkJson,          chkMapPictures, chkVttScenes, chkPictureMaps, cmdBack,
+        cmdNext,        Command4,         txtSeed,      cmdNewSeed,  previewLevel,      zoomFit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -620,6 +648,11 @@ QString frmMirvex::BesideDocument(const QString& document, const QString& suffix
     return place.dir().filePath(place.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
+QString frmMirvex::MapsFolder(const QString& document) {
+    const QFileInfo place(document);
+    return place.dir().filePath(place.completeBaseName() + QStringLiteral("-maps"));
+}
+
 void frmMirvex::RememberChoice(const char* key, bool checked) {
     // Remembering is a convenience: a store that cannot be written forgets.
     try {
@@ -686,6 +719,15 @@ void frmMirvex::Command4_Click() {
         }
         outputs.JsonPath = FromQt(json);
     }
+    if (chkMapPictures->isChecked() || chkVttScenes->isChecked()) {
+        MapExportOptions maps;
+        maps.Folder = FromQt(MapsFolder(path));
+        maps.Formats.clear();
+        if (chkMapPictures->isChecked()) maps.Formats = {MapFormat::Svg, MapFormat::Png};
+        if (chkVttScenes->isChecked()) maps.Formats.push_back(MapFormat::Vtt);
+        outputs.Maps = maps;
+    }
+    outputs.MapsAsPictures = chkPictureMaps->isChecked();
     const RunOutcome outcome = RunGeneration(*this, mCore, options, FromQt(path), outputs);
     if (outcome.Ending == RunOutcome::End::Cancelled) return;
     if (outcome.Ending == RunOutcome::End::Failed) {
@@ -852,9 +894,11 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
         return false;
     }
 
-    {
-        const QSignalBlocker quiet(chkJson);  // read, not written back
-        chkJson->setChecked(RememberedChoice(kWriteJsonKey));
+    for (const auto& [box, key] : {std::pair{chkJson, kWriteJsonKey}, std::pair{chkMapPictures, kWriteMapPicturesKey},
+                                   std::pair{chkVttScenes, kWriteVttScenesKey},
+                                   std::pair{chkPictureMaps, kMapsAsPicturesKey}}) {
+        const QSignalBlocker quiet(box);  // read, not written back
+        box->setChecked(RememberedChoice(key));
     }
 
     if (splash) {

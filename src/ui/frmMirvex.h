@@ -99,6 +99,8 @@ class frmMirvex : public QMainWindow {
     QString GetOutputPath();
     // The file of that suffix beside the document, with the document's name.
     static QString BesideDocument(const QString& document, const QString& suffix);
+    // The folder of the map files beside the document: its name and "-maps".
+    static QString MapsFolder(const QString& document);
     // A check box's state in the settings store, kept across runs.
     void RememberChoice(const char* key, bool checked);
     bool RememberedChoice(const char* key);
@@ -136,6 +138,9 @@ class frmMirvex : public QMainWindow {
     QLineEdit* txtNumRooms = nullptr;
     QCheckBox* chkAdvGrid = nullptr;
     QCheckBox* chkJson = nullptr;
+    QCheckBox* chkMapPictures = nullptr;
+    QCheckBox* chkVttScenes = nullptr;
+    QCheckBox* chkPictureMaps = nullptr;
 
     QLineEdit* txtFromLevel = nullptr;
     QLineEdit* txtToLevel = nullptr;

@@ -522,6 +522,13 @@ TEST(MapFolder, ARunThatFailsLeavesNoFileBehind) {
               (std::vector<std::string>{"dungeon-level-01.png", "dungeon-level-02.svg"}));
     EXPECT_EQ(test::ReadFile(maps + "/dungeon-level-01.png"), "an earlier map");
     EXPECT_FALSE(std::filesystem::exists(out));
+
+    // A folder the failed run made for its maps goes too.
+    const std::string fresh = dir.File("fresh/maps");
+    const auto failed = RunCommand(Cli("-o " + Quote(dir.File("missing/d.rtf")) + " --maps " + Quote(fresh) +
+                                       " --seed 1"));
+    EXPECT_EQ(failed.exitCode, 1) << failed.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("fresh")));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ check() {  # check NAME COMMAND...: passes when the command succeeds
 # --- the files and the control fields ---------------------------------------
 contents="$(dpkg-deb --contents "$deb" | awk '{print $NF}')"
 for path in usr/games/mirvex usr/games/mirvex-cli usr/share/mirvex/Mirvex.mdb \
+    usr/lib/mirvex/mirvex-maps.so \
     usr/share/applications/mirvex.desktop \
     usr/share/icons/hicolor/16x16/apps/mirvex.png usr/share/icons/hicolor/22x22/apps/mirvex.png \
     usr/share/icons/hicolor/24x24/apps/mirvex.png usr/share/icons/hicolor/32x32/apps/mirvex.png \
@@ -74,6 +75,12 @@ check "mirvex-cli makes a document with the installed database" \
 check "the document has its levels and its monsters" \
     bash -c 'grep -q "Level 2 " "$1" && grep -q "trowd" "$1" && grep -q "Appendix 1: Monsters" "$1"' \
     _ "$document"
+check "mirvex-cli loads the installed map module and draws every map file" \
+    "$root/usr/games/mirvex-cli" --maps "$scratch/maps" --levels 1 --seed 7 --dungeon Packaged \
+    -o "$scratch/pictured.rtf" --map-style picture
+check "the maps and the document's picture are there" \
+    bash -c 'test -s "$1/maps/packaged-level-01.png" && test -s "$1/maps/packaged-level-01.svg" &&
+             test -s "$1/maps/packaged-level-01.dd2vtt" && grep -q pngblip "$1/pictured.rtf"' _ "$scratch"
 check "the wizard starts from the package's tree and finds the database" \
     env QT_QPA_PLATFORM=offscreen MIRVEX_SCREENSHOT_DIR="$scratch/shots" \
     XDG_CONFIG_HOME="$scratch/config" timeout 120 "$root/usr/games/mirvex"

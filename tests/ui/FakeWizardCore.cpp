@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "export/JsonExport.h"
 #include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "generator/RunControl.h"
 #include "support/BuiltDatabases.h"
+#include "ui/OutputListeners.h"
 
 namespace mirvex::test {
 
@@ -79,11 +79,11 @@ void FakeWizardCore::Generate(const GenerationOptions& options, const std::strin
         progress.LevelsWritten();
         PointerAfterLevels = PointerShape();
     });
+    OutputListeners others(outputs, document);
     DungeonListeners listeners;
     listeners.Add(control);
     listeners.Add(document);
-    std::optional<JsonExport> json;
-    if (outputs.JsonPath) listeners.Add(json.emplace(*outputs.JsonPath));
+    others.AddTo(listeners);
     Outputs.push_back(outputs);
     generator.Generate(options, listeners);
 }

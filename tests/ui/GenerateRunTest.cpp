@@ -274,6 +274,41 @@ class GenerateRunTest : public QObject {
         QCOMPARE(core.Choices["WriteJson"], std::string("0"));
     }
 
+    void mapsInAFolderBesideTheDocumentAndPictureMaps() {
+        // Map pictures alone, then with the scenes; each tick is remembered.
+        Find<QCheckBox>("chkMapPictures")->click();
+        QCOMPARE(core.Choices["WriteMapPictures"], std::string("1"));
+        prompts.SaveAnswers = {File("crypt.rtf"), File("vault.rtf")};
+        Click("Command4");
+        QVERIFY(core.Outputs.back().Maps.has_value());
+        QCOMPARE(core.Outputs.back().Maps->Folder, File("crypt-maps").toStdString());
+        QVERIFY((core.Outputs.back().Maps->Formats == std::vector<MapFormat>{MapFormat::Svg, MapFormat::Png}));
+        QVERIFY(!core.Outputs.back().MapsAsPictures);
+        QVERIFY(QFileInfo::exists(File("crypt-maps/dungeon-level-01.png")));
+        QVERIFY(QFileInfo::exists(File("crypt-maps/dungeon-level-01.svg")));
+        QVERIFY(!QFileInfo::exists(File("crypt-maps/dungeon-level-01.dd2vtt")));
+
+        Find<QCheckBox>("chkVttScenes")->click();
+        Find<QCheckBox>("chkPictureMaps")->click();
+        QCOMPARE(core.Choices["WriteVttScenes"], std::string("1"));
+        QCOMPARE(core.Choices["MapsAsPictures"], std::string("1"));
+        Click("Command4");
+        QVERIFY((core.Outputs.back().Maps->Formats ==
+                 std::vector<MapFormat>{MapFormat::Svg, MapFormat::Png, MapFormat::Vtt}));
+        QVERIFY(core.Outputs.back().MapsAsPictures);
+        QVERIFY(QFileInfo::exists(File("vault-maps/dungeon-level-01.dd2vtt")));
+        const std::string document = ReadFile(File("vault.rtf").toStdString());
+        QVERIFY(document.find("\\pngblip") != std::string::npos);
+
+        // The next start remembers all three.
+        window = std::make_unique<frmMirvex>(core, prompts, 1ms);
+        QVERIFY(window->Form_Load(frmMirvex::Splash::Skip));
+        QVERIFY(Find<QCheckBox>("chkMapPictures")->isChecked());
+        QVERIFY(Find<QCheckBox>("chkVttScenes")->isChecked());
+        QVERIFY(Find<QCheckBox>("chkPictureMaps")->isChecked());
+        QVERIFY(!Find<QCheckBox>("chkJson")->isChecked());
+    }
+
     void cancelLeavesNoFileAndTheEarlierOne() {
         const QString path = File("crypt.rtf");
         {

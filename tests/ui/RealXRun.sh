@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The wizard on a real X server (Xvfb), driven by xdotool as a person drives
-# it: the splash ended by a click, the answers of page 1 typed and the JSON
-# output ticked, Generate pressed, the real save dialog answered with a path,
-# "Dungeon Complete" closed with Enter, the program left through File > Exit.
-# The document must then be at that path, whole, holding what was typed, with
-# its JSON beside it and nothing else.
+# it: the splash ended by a click, the answers of page 1 typed and the JSON,
+# map picture and VTT scene outputs ticked, Generate pressed, the real save
+# dialog answered with a path, "Dungeon Complete" closed with Enter, the program
+# left through File > Exit. The document must then be at that path, whole,
+# holding what was typed, with its JSON and its folder of maps beside it and
+# nothing else.
 #
 #   tests/ui/RealXRun.sh PATH-TO-MIRVEX
 set -euo pipefail
@@ -58,13 +59,16 @@ main="$(window_named '^Mirvex - Dungeon Generator$')"
 focus "$main"
 
 # Page 1: the name box has the focus; Tab runs down the page in its tab order
-# (names, levels, rooms, the grid and JSON check boxes, Next, Generate).
+# (names, levels, rooms, the grid check box, the JSON, map picture and VTT scene
+# check boxes, the picture map style, Next, Generate).
 xdotool type --delay 10 "Morgan"
 xdotool key Tab && xdotool type --delay 10 "Bones of Saint Avel"
 xdotool key Tab && xdotool type --delay 10 "The Sunken Crypt"
 xdotool key Tab ctrl+a && xdotool type --delay 10 "2"
 xdotool key Tab Tab Tab space
-xdotool key Tab Tab space
+xdotool key Tab space
+xdotool key Tab space
+xdotool key Tab Tab Tab space
 
 dialog="$(window_named '^Save Mirvex File$')"
 focus "$dialog"
@@ -91,6 +95,12 @@ done
 grep -qF 'Level 3' "$document" && fail "the document has a third level; 2 were typed"
 python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); assert len(d["levels"]) == 2' \
     "$work/out/crypt.json" || fail "no JSON of two levels beside the document"
-[ "$(ls -A "$work/out" | tr '\n' ' ')" = "crypt.json crypt.rtf " ] ||
+[ "$(ls -A "$work/out" | tr '\n' ' ')" = "crypt-maps crypt.json crypt.rtf " ] ||
     fail "files beside the document: $(ls -A "$work/out")"
+for level in 01 02; do
+    for extension in png svg dd2vtt; do
+        [ -s "$work/out/crypt-maps/the-sunken-crypt-level-$level.$extension" ] ||
+            fail "no map the-sunken-crypt-level-$level.$extension: $(ls -A "$work/out/crypt-maps")"
+    done
+done
 echo "RealXRun: the wizard wrote $(stat -c %s "$document") bytes through the real save dialog"

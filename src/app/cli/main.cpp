@@ -19,8 +19,8 @@
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "export/JsonExport.h"
-#include "export/MapExport.h"
-#include "export/PrintedMapPictures.h"
+#include "export/MapModule.h"
+#include "export/MapOptions.h"
 #include "generator/DocumentWriter.h"
 #include "generator/GenerationOptions.h"
 #include "generator/Generator.h"
@@ -318,9 +318,16 @@ int Run(int argc, char** argv) {
     // Bad answers, and a map folder that cannot be written, are refused before
     // the run begins (and before the folder is made).
     mirvex::ValidateOptions(options);
-    std::optional<mirvex::MapExport> maps;
+    // The map code is loaded only for a run that draws maps; it outlives
+    // everything it makes.
+    const bool picturedMaps = mapStyle == "picture" && !output.empty();
+    std::optional<mirvex::MapModule> mapModule;
+    if (!mapsFolder.empty() || picturedMaps) mapModule.emplace();
+    std::unique_ptr<mirvex::MapFiles> maps;
     if (!mapsFolder.empty())
-        maps.emplace(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
+        maps = mapModule->Writers().Files(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
+    std::unique_ptr<mirvex::MapPictureMaker> printedMaps;
+    if (picturedMaps) printedMaps = mapModule->Writers().PrintedPictures();
 
     options.Seed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
     mirvex::SeededRandomSource random(*options.Seed);
@@ -331,10 +338,9 @@ int Run(int argc, char** argv) {
     std::vector<std::string> written;
     std::optional<mirvex::DocumentWriter> document;
     std::optional<mirvex::JsonExport> json;
-    const mirvex::PrintedMapPictures printedMaps;
     if (!output.empty()) {
         listeners.Add(document.emplace(output));
-        if (mapStyle == "picture") document->DrawMapsAsPictures(printedMaps);
+        if (printedMaps) document->DrawMapsAsPictures(*printedMaps);
         written.push_back(output);
     }
     if (!jsonOutput.empty()) {

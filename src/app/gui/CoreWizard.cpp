@@ -1,12 +1,12 @@
 #include "app/gui/CoreWizard.h"
 
 #include "base/Error.h"
-#include "export/JsonExport.h"
 #include "generator/DocumentWriter.h"
 #include "generator/RunControl.h"
 #include "refdata/MonsterSelection.h"
 #include "settings/DungeonProfile.h"
 #include "settings/RememberedPaths.h"
+#include "ui/OutputListeners.h"
 
 namespace mirvex {
 
@@ -59,11 +59,11 @@ void CoreWizard::Generate(const GenerationOptions& options, const std::string& o
     // The control listens first, so a cancelled level never reaches an output.
     RunControl control(progress.Cancelled, progress.LevelDone);
     DocumentWriter document(outputPath, progress.LevelsWritten);
+    OutputListeners others(outputs, document);
     DungeonListeners listeners;
     listeners.Add(control);
     listeners.Add(document);
-    std::optional<JsonExport> json;
-    if (outputs.JsonPath) listeners.Add(json.emplace(*outputs.JsonPath));
+    others.AddTo(listeners);
     mGenerator->Generate(options, listeners);
 }
 

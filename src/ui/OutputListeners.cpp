@@ -1,0 +1,20 @@
+#include "ui/OutputListeners.h"
+
+namespace mirvex {
+
+OutputListeners::OutputListeners(const WizardOutputs& outputs, DocumentWriter& document) {
+    if (outputs.Maps || outputs.MapsAsPictures) mModule.emplace();
+    if (outputs.Maps) mMaps = mModule->Writers().Files(*outputs.Maps);
+    if (outputs.MapsAsPictures) {
+        mPictures = mModule->Writers().PrintedPictures();
+        document.DrawMapsAsPictures(*mPictures);
+    }
+    if (outputs.JsonPath) mJson.emplace(*outputs.JsonPath);
+}
+
+void OutputListeners::AddTo(DungeonListeners& listeners) {
+    if (mJson) listeners.Add(*mJson);
+    if (mMaps) mMaps->AddTo(listeners);
+}
+
+}  // namespace mirvex

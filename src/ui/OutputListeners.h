@@ -1,0 +1,34 @@
+// The listeners of a wizard run besides the document: the JSON, the map files
+// and the document's maps as pictures, as the window asked for them. The map
+// code is loaded only when a map is asked for; everything here lives as long
+// as this object, which must outlive the run.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "export/JsonExport.h"
+#include "export/MapModule.h"
+#include "generator/DocumentWriter.h"
+#include "model/DungeonListener.h"
+#include "ui/WizardCore.h"
+
+namespace mirvex {
+
+class OutputListeners {
+  public:
+    // Makes the map folder ready (or raises a MirvexError naming it) and sets
+    // the document's map style.
+    OutputListeners(const WizardOutputs& outputs, DocumentWriter& document);
+
+    void AddTo(DungeonListeners& listeners);
+
+  private:
+    // Declared first, so that what it made goes before it.
+    std::optional<MapModule> mModule;
+    std::unique_ptr<MapFiles> mMaps;
+    std::unique_ptr<MapPictureMaker> mPictures;
+    std::optional<JsonExport> mJson;
+};
+
+}  // namespace mirvex
