@@ -55,24 +55,31 @@ double PeakOfRun(benchmark::State& state, const std::vector<std::string>& comman
     return kibibytes * 1024.0;
 }
 
+// A run of the heaviest dungeon: every monster of hit dice 1 to 10, at the
+// given levels and room limit, writing its document to the path.
+std::vector<std::string> CliRun(const std::string& document, std::int64_t levels,
+                                std::int64_t maxRooms) {
+    return {MIRVEX_CLI_PATH,
+            "-o",
+            document,
+            "--database",
+            MIRVEX_DATABASE_PATH,
+            "--levels",
+            std::to_string(levels),
+            "--max-rooms",
+            std::to_string(maxRooms),
+            "--all-monsters",
+            "--from-level",
+            "1",
+            "--to-level",
+            "10",
+            "--seed",
+            "1"};
+}
+
 void BM_CliPeakMemory(benchmark::State& state) {
     const std::string path = BenchPath(Storage::Memory, "cli.rtf");
-    std::vector<std::string> arguments = {MIRVEX_CLI_PATH,
-                                                "-o",
-                                                path,
-                                                "--database",
-                                                MIRVEX_DATABASE_PATH,
-                                                "--levels",
-                                                std::to_string(state.range(0)),
-                                                "--max-rooms",
-                                                std::to_string(state.range(1)),
-                                                "--all-monsters",
-                                                "--from-level",
-                                                "1",
-                                                "--to-level",
-                                                "10",
-                                                "--seed",
-                                                "1"};
+    std::vector<std::string> arguments = CliRun(path, state.range(0), state.range(1));
     const std::string json = BenchPath(Storage::Memory, "cli.json");
     if (state.range(2) != 0) arguments.insert(arguments.end(), {"--json", json});
     double peak = 0;
@@ -96,28 +103,9 @@ BENCHMARK(BM_CliPeakMemory)
 void BM_CliMapsPeakMemory(benchmark::State& state) {
     const std::string path = BenchPath(Storage::Memory, "cli-maps.rtf");
     const std::string folder = BenchPath(Storage::Memory, "cli-maps");
-    const std::vector<std::string> arguments = {MIRVEX_CLI_PATH,
-                                                "-o",
-                                                path,
-                                                "--map-style",
-                                                "picture",
-                                                "--maps",
-                                                folder,
-                                                "--pixels-per-grid",
-                                                std::to_string(state.range(1)),
-                                                "--database",
-                                                MIRVEX_DATABASE_PATH,
-                                                "--levels",
-                                                std::to_string(state.range(0)),
-                                                "--max-rooms",
-                                                "250",
-                                                "--all-monsters",
-                                                "--from-level",
-                                                "1",
-                                                "--to-level",
-                                                "10",
-                                                "--seed",
-                                                "1"};
+    std::vector<std::string> arguments = CliRun(path, state.range(0), 250);
+    arguments.insert(arguments.end(), {"--map-style", "picture", "--maps", folder,
+                                       "--pixels-per-grid", std::to_string(state.range(1))});
     double peak = 0;
     for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
     state.counters["peak_MB"] = peak / 1e6;

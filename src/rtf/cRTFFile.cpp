@@ -134,6 +134,15 @@ void cRTFFile::insertTable(const TextTable& theTable) {
     WriteLine("\\pard \\widctlpar\\adjustright { \\par }");
 }
 
+cRTFFile::TwipBox cRTFFile::StartMapShape(std::int32_t top, std::int32_t left, std::int32_t bottom,
+                                          std::int32_t right) {
+    Output();
+    const TwipBox box{CheckedMultiply(left, mDrawScale), CheckedMultiply(top, mDrawScale),
+                      CheckedMultiply(right, mDrawScale), CheckedMultiply(bottom, mDrawScale)};
+    StartShape(box.Left, box.Top, box.Right, box.Bottom);
+    return box;
+}
+
 void cRTFFile::StartShape(std::int32_t left, std::int32_t top, std::int32_t right,
                           std::int32_t bottom) {
     WriteLine("{\\shp{\\*\\shpinst");
@@ -145,12 +154,7 @@ void cRTFFile::StartShape(std::int32_t left, std::int32_t top, std::int32_t righ
 
 void cRTFFile::DrawRec(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
                        std::string_view theText, std::int32_t theFontSize, bool blank) {
-    Output();
-    const std::int32_t scaledLeft = CheckedMultiply(left, mDrawScale);
-    const std::int32_t scaledTop = CheckedMultiply(top, mDrawScale);
-    const std::int32_t scaledRight = CheckedMultiply(right, mDrawScale);
-    const std::int32_t scaledBottom = CheckedMultiply(bottom, mDrawScale);
-    StartShape(scaledLeft, scaledTop, scaledRight, scaledBottom);
+    StartMapShape(top, left, bottom, right);
     WriteLine(blank ? "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fLine}{\\sv 0}}"
                     : "{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}");
     WriteLine("{\\sp{\\sn fFilled}{\\sv 0}}");
@@ -193,18 +197,13 @@ void cRTFFile::WritePict(std::string_view png, std::int32_t pixelWidth, std::int
 void cRTFFile::DrawPicture(std::int32_t top, std::int32_t left, std::int32_t bottom,
                            std::int32_t right, std::string_view png, std::int32_t pixelWidth,
                            std::int32_t pixelHeight) {
-    Output();
-    const std::int32_t scaledLeft = CheckedMultiply(left, mDrawScale);
-    const std::int32_t scaledTop = CheckedMultiply(top, mDrawScale);
-    const std::int32_t scaledRight = CheckedMultiply(right, mDrawScale);
-    const std::int32_t scaledBottom = CheckedMultiply(bottom, mDrawScale);
-    StartShape(scaledLeft, scaledTop, scaledRight, scaledBottom);
+    const TwipBox box = StartMapShape(top, left, bottom, right);
     WriteLine("{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLine}{\\sv 0}}");
     WriteLine("{\\sp{\\sn pib}{\\sv ");
-    WritePict(png, pixelWidth, pixelHeight, scaledRight - scaledLeft, scaledBottom - scaledTop);
+    WritePict(png, pixelWidth, pixelHeight, box.Right - box.Left, box.Bottom - box.Top);
     WriteLine("}}}");
     WriteLine("{\\shprslt ");
-    WritePict(png, pixelWidth, pixelHeight, scaledRight - scaledLeft, scaledBottom - scaledTop);
+    WritePict(png, pixelWidth, pixelHeight, box.Right - box.Left, box.Bottom - box.Top);
     WriteLine("}}");
 }
 

@@ -71,6 +71,12 @@ private:
     void AppendNumber(std::int64_t value);
     // Opens a shape's group and writes its box, in twips.
     void StartShape(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    struct TwipBox {
+        std::int32_t Left, Top, Right, Bottom;
+    };
+    // Opens the shape of a box given in map units, scaled by the draw scale.
+    TwipBox StartMapShape(std::int32_t top, std::int32_t left, std::int32_t bottom,
+                          std::int32_t right);
     // "{\pict\pngblip" with its sizes, the picture's bytes in hexadecimal
     // lines, and "}".
     void WritePict(std::string_view png, std::int32_t pixelWidth, std::int32_t pixelHeight,

@@ -32,12 +32,12 @@
 
 #include "base/NumberText.h"
 #include "ui/Artwork.h"
-#include "ui/AspectPicture.h"
 #include "ui/FailureText.h"
 #include "ui/GenerationRun.h"
 #include "ui/PickListFilter.h"
 #include "ui/PreviewPanel.h"
 #include "ui/Prompts.h"
+#include "ui/ProportionalPicture.h"
 #include "ui/SortedListItem.h"
 #include "ui/WrappingLabel.h"
 #include "ui/frmSimpleHelp.h"
@@ -257,7 +257,7 @@ void frmMirvex::BuildPage1(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     // The banner across the page's upper part; pages 2 and 3 cover it.
-    Picture1 = new AspectPicture(page);
+    Picture1 = new ProportionalPicture(page);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->SetPicture(LoadArtwork(Artwork::Banner));
     layout->addWidget(Picture1);
@@ -278,21 +278,25 @@ void frmMirvex::BuildPage1(QWidget* page) {
         auto* box = new QCheckBox(caption, page);
         box->setObjectName(QString::fromLatin1(name));
         box->setToolTip(tip);
-        connect(box, &QCheckBox::toggled, this, [this, key](bool checked) { RememberChoice(key, checked); });
+        connect(box, &QCheckBox::toggled, this,
+                [this, key](bool checked) { RememberChoice(key, checked); });
         return box;
     };
-    chkJson = addOutput("chkJson", QStringLiteral("JSON"),
-                        QStringLiteral("Also writes the dungeon as JSON beside the document, with the "
-                                       "document's name"),
-                        kWriteJsonKey);
-    chkMapPictures = addOutput("chkMapPictures", QStringLiteral("Map pictures"),
-                               QStringLiteral("Also writes each level's map as a PNG and an SVG picture, "
-                                              "in a folder beside the document named after it (\"-maps\")"),
-                               kWriteMapPicturesKey);
-    chkVttScenes = addOutput("chkVttScenes", QStringLiteral("VTT scenes"),
-                             QStringLiteral("Also writes each level as a virtual-tabletop scene (.dd2vtt) "
-                                            "with walls and doors, in the same folder"),
-                             kWriteVttScenesKey);
+    chkJson =
+        addOutput("chkJson", QStringLiteral("JSON"),
+                  QStringLiteral("Also writes the dungeon as JSON beside the document, with the "
+                                 "document's name"),
+                  kWriteJsonKey);
+    chkMapPictures =
+        addOutput("chkMapPictures", QStringLiteral("Map pictures"),
+                  QStringLiteral("Also writes each level's map as a PNG and an SVG picture, "
+                                 "in a folder beside the document named after it (\"-maps\")"),
+                  kWriteMapPicturesKey);
+    chkVttScenes =
+        addOutput("chkVttScenes", QStringLiteral("VTT scenes"),
+                  QStringLiteral("Also writes each level as a virtual-tabletop scene (.dd2vtt) "
+                                 "with walls and doors, in the same folder"),
+                  kWriteVttScenesKey);
     chkPictureMaps =
         AddRightCheckBox(page, "chkPictureMaps", QStringLiteral("Draw Maps as Pictures:"), false);
     chkPictureMaps->setToolTip(QStringLiteral(
@@ -469,11 +473,11 @@ void frmMirvex::SetTabOrder() {
     auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
     auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
     const std::array<QWidget*, 30> order = {
-        txtDM,          txtAdventureName, txtDungeon,   txtLevels,   txtFromLevel,      lstTerrain,
-        chkSub,         lstClimate,       Command5,     cmdRight[1], txtFilter,         List1,
-        List2,          cmdRight[0],      cmdLeft[0],   txtNumRooms, chkEveryEncounter, txtToLevel,
-        chkAdvGrid,     chkJson,          chkMapPictures, chkVttScenes, chkPictureMaps, cmdBack,
-        cmdNext,        Command4,         txtSeed,      cmdNewSeed,  previewLevel,      zoomFit};
+        txtDM,      txtAdventureName, txtDungeon,     txtLevels,    txtFromLevel,      lstTerrain,
+        chkSub,     lstClimate,       Command5,       cmdRight[1],  txtFilter,         List1,
+        List2,      cmdRight[0],      cmdLeft[0],     txtNumRooms,  chkEveryEncounter, txtToLevel,
+        chkAdvGrid, chkJson,          chkMapPictures, chkVttScenes, chkPictureMaps,    cmdBack,
+        cmdNext,    Command4,         txtSeed,        cmdNewSeed,   previewLevel,      zoomFit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -894,9 +898,10 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
         return false;
     }
 
-    for (const auto& [box, key] : {std::pair{chkJson, kWriteJsonKey}, std::pair{chkMapPictures, kWriteMapPicturesKey},
-                                   std::pair{chkVttScenes, kWriteVttScenesKey},
-                                   std::pair{chkPictureMaps, kMapsAsPicturesKey}}) {
+    for (const auto& [box, key] :
+         {std::pair{chkJson, kWriteJsonKey}, std::pair{chkMapPictures, kWriteMapPicturesKey},
+          std::pair{chkVttScenes, kWriteVttScenesKey},
+          std::pair{chkPictureMaps, kMapsAsPicturesKey}}) {
         const QSignalBlocker quiet(box);  // read, not written back
         box->setChecked(RememberedChoice(key));
     }

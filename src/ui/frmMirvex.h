@@ -28,7 +28,7 @@ class QWidget;
 
 namespace mirvex {
 
-class AspectPicture;
+class ProportionalPicture;
 class PreviewPanel;
 class Prompts;
 class frmSplash;
@@ -121,7 +121,7 @@ class frmMirvex : public QMainWindow {
     std::int16_t mCurrentPage = 1;
 
     // Controls, by the names the program has always given them.
-    AspectPicture* Picture1 = nullptr;
+    ProportionalPicture* Picture1 = nullptr;
     QStackedWidget* mPages = nullptr;
     std::array<QWidget*, 4> mPicTab{};  // PicTab(1) to PicTab(3); slot 0 unused
     QPushButton* cmdBack = nullptr;

@@ -8,11 +8,11 @@
 
 namespace mirvex {
 
-class AspectPicture : public QLabel {
+class ProportionalPicture : public QLabel {
     Q_OBJECT
 
   public:
-    explicit AspectPicture(QWidget* parent = nullptr);
+    explicit ProportionalPicture(QWidget* parent = nullptr);
 
     void SetPicture(const QPixmap& picture);
 

@@ -1,43 +1,43 @@
-#include "ui/AspectPicture.h"
+#include "ui/ProportionalPicture.h"
 
 #include <QPainter>
 
 namespace mirvex {
 
-AspectPicture::AspectPicture(QWidget* parent) : QLabel(parent) {
+ProportionalPicture::ProportionalPicture(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-void AspectPicture::SetPicture(const QPixmap& picture) {
+void ProportionalPicture::SetPicture(const QPixmap& picture) {
     mPicture = picture;
     updateGeometry();
     update();
 }
 
-bool AspectPicture::hasHeightForWidth() const {
+bool ProportionalPicture::hasHeightForWidth() const {
     return !mPicture.isNull();
 }
 
-int AspectPicture::heightForWidth(int width) const {
+int ProportionalPicture::heightForWidth(int width) const {
     const QSizeF natural = mPicture.deviceIndependentSize();
     if (natural.width() <= 0) return 0;
     return qRound(width * natural.height() / natural.width());
 }
 
-QSize AspectPicture::sizeHint() const {
+QSize ProportionalPicture::sizeHint() const {
     return mPicture.deviceIndependentSize().toSize();
 }
 
-QSize AspectPicture::minimumSizeHint() const {
+QSize ProportionalPicture::minimumSizeHint() const {
     // Half its natural size still reads; below that the window would squeeze
     // the picture into a stripe.
     return sizeHint() / 2;
 }
 
-void AspectPicture::paintEvent(QPaintEvent*) {
+void ProportionalPicture::paintEvent(QPaintEvent*) {
     if (mPicture.isNull()) return;
     QSizeF shown = mPicture.deviceIndependentSize();
     shown.scale(QSizeF(size()), Qt::KeepAspectRatio);
