@@ -55,7 +55,7 @@ void BM_LibreOfficeMapStyles(benchmark::State& state) {
     state.counters["pictures_MB"] = static_cast<double>(std::filesystem::file_size(pictures)) / 1e6;
     std::filesystem::remove_all(folder);
 }
-// The large map's shapes take LibreOffice a quarter of an hour: that case runs
+// The large map's shapes take LibreOffice six minutes or more: that case runs
 // only when asked for with MIRVEX_BENCH_SLOW=1.
 void MapSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("MaxRooms")->Arg(30);

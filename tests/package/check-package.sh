@@ -66,6 +66,9 @@ check "the manual page of mirvex-cli lists --no-monsters" \
 version="$(field Version)"
 check "mirvex-cli --version prints one line" \
     test "$("$root/usr/games/mirvex-cli" --version)" = "mirvex-cli $version"
+check "mirvex --version prints one line, without a display" \
+    env -u DISPLAY -u WAYLAND_DISPLAY bash -c 'test "$("$1" --version)" = "mirvex $2"' _ \
+    "$root/usr/games/mirvex" "$version"
 check "mirvex-cli finds the installed database" \
     bash -c '"$1/usr/games/mirvex-cli" --check-database | grep -qF "\"$1/usr/share/mirvex/Mirvex.mdb\" is fit for use"' \
     _ "$root"

@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
     // without a display; Qt's own options (-platform, -style, ...) pass by here
     // and are taken out of argv by QApplication.
     CLI::App options{"Mirvex: the dungeon generator's wizard."};
-    options.set_version_flag("--version", MIRVEX_VERSION);
+    options.set_version_flag("--version", std::string("mirvex ") + MIRVEX_VERSION,
+                             "Print the program's name and version and exit");
     options.allow_extras();
     bool noSplash = false;
     options.add_flag("--no-splash", noSplash, "Start without the splash window");
