@@ -13,7 +13,7 @@ namespace mirvex {
 namespace {
 
 std::vector<std::filesystem::path> ModuleCandidates(const std::filesystem::path& programFolder) {
-    return {programFolder / kMapModuleFile, programFolder / ".." / "lib" / "mirvex" / kMapModuleFile};
+    return {programFolder / kMapModuleFile, programFolder / ".." / MIRVEX_MODULE_DIR / kMapModuleFile};
 }
 
 std::string DynamicLinkerError() {

@@ -41,7 +41,7 @@ inline constexpr const char* kMapModuleFile = "mirvex-maps.so";
 class MapModule {
   public:
     // Loads the module from the program's folder (a build tree) or from
-    // ../lib/mirvex beside it (an installed program); raises a MirvexError
+    // ../lib/<triplet>/mirvex beside it (an installed program); raises a MirvexError
     // naming the places looked in and why loading failed.
     MapModule();
     // Loads the module at that path.

@@ -29,7 +29,7 @@ check() {  # check NAME COMMAND...: passes when the command succeeds
 # --- the files and the control fields ---------------------------------------
 contents="$(dpkg-deb --contents "$deb" | awk '{print $NF}')"
 for path in usr/games/mirvex usr/games/mirvex-cli usr/share/mirvex/Mirvex.mdb \
-    usr/lib/mirvex/mirvex-maps.so \
+    "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/mirvex/mirvex-maps.so" \
     usr/share/applications/mirvex.desktop \
     usr/share/icons/hicolor/16x16/apps/mirvex.png usr/share/icons/hicolor/22x22/apps/mirvex.png \
     usr/share/icons/hicolor/24x24/apps/mirvex.png usr/share/icons/hicolor/32x32/apps/mirvex.png \
@@ -43,6 +43,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 check "it is named mirvex_<version>_amd64.deb" \
     test "$(basename "$deb")" = "mirvex_$(field Version)_amd64.deb"
 check "its section is games" test "$(field Section)" = games
+check "it has no maintainer scripts (the map module is private: no ldconfig)" \
+    bash -c '! dpkg-deb --ctrl-tarfile "$1" | tar -t | grep -qE "(postinst|postrm)$"' _ "$deb"
 for library in libc6 libstdc++6 libsqlite3-0 libqt6widgets6 qt6-qpa-plugins; do
     check "it depends on $library" grep -q "\b$library\b" <<<"$(field Depends)"
 done
