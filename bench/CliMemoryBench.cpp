@@ -55,6 +55,13 @@ double PeakOfRun(benchmark::State& state, const std::vector<std::string>& comman
     return kibibytes * 1024.0;
 }
 
+// Runs the command once an iteration and reports the largest peak seen.
+void ReportPeak(benchmark::State& state, const std::vector<std::string>& arguments) {
+    double peak = 0;
+    for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
+    state.counters["peak_MB"] = peak / 1e6;
+}
+
 // A run of the heaviest dungeon: every monster of hit dice 1 to 10, at the
 // given levels and room limit, writing its document to the path.
 std::vector<std::string> CliRun(const std::string& document, std::int64_t levels,
@@ -82,9 +89,7 @@ void BM_CliPeakMemory(benchmark::State& state) {
     std::vector<std::string> arguments = CliRun(path, state.range(0), state.range(1));
     const std::string json = BenchPath(Storage::Memory, "cli.json");
     if (state.range(2) != 0) arguments.insert(arguments.end(), {"--json", json});
-    double peak = 0;
-    for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
-    state.counters["peak_MB"] = peak / 1e6;
+    ReportPeak(state, arguments);
     std::filesystem::remove(path);
     std::filesystem::remove(json);
 }
@@ -106,9 +111,7 @@ void BM_CliMapsPeakMemory(benchmark::State& state) {
     std::vector<std::string> arguments = CliRun(path, state.range(0), 250);
     arguments.insert(arguments.end(), {"--map-style", "picture", "--maps", folder,
                                        "--pixels-per-grid", std::to_string(state.range(1))});
-    double peak = 0;
-    for (auto _ : state) peak = std::max(peak, PeakOfRun(state, arguments));
-    state.counters["peak_MB"] = peak / 1e6;
+    ReportPeak(state, arguments);
     std::filesystem::remove(path);
     std::filesystem::remove_all(folder);
 }
