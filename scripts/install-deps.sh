@@ -52,8 +52,9 @@ test_only=(
     time
     # the window tests and screenshots run under a virtual X server
     xvfb xauth
-    # drives the wizard on the virtual X server as a person would
-    xdotool
+    # drives the wizard on the virtual X server as a person would; xwininfo,
+    # xprop and xdpyinfo tell when a window is up and the display answers
+    xdotool x11-utils
     # real readers for the documents we write: LibreOffice (to ODT and PDF),
     # poppler's pdfinfo and pdftotext for the PDF, pandoc's RTF reader
     libreoffice-writer-nogui unzip poppler-utils pandoc
