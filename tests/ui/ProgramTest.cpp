@@ -20,7 +20,8 @@ class ProgramTest : public QObject {
         environment.insert(QStringLiteral("MIRVEX_SCREENSHOT_DIR"),
                            dir.filePath(QStringLiteral("shots")));
         // Settings of its own: neither the person's nor another test's.
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir.filePath(QStringLiteral("config")));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(MIRVEX_GUI_PATH), QStringList());
         // A generous limit: the pictures wait for the preview, slow on a busy machine.
