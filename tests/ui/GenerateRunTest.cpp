@@ -323,10 +323,10 @@ class GenerateRunTest : public QObject {
         }
         Find<QLineEdit>("txtLevels")->setText(QStringLiteral("40"));
         Find<QCheckBox>("chkJson")->setChecked(true);  // neither output may appear
-        // The run holds after its second level until Cancel is pressed, so it
-        // lasts past the progress dialog's half second however busy the
-        // machine is, and the cancel lands in the middle of it. (The limit
-        // only keeps a failing test from hanging.)
+        // Once its third level is made (the window has heard of two), the run
+        // holds until Cancel is pressed: it lasts past the progress dialog's
+        // half second however busy the machine is, and the cancel lands in
+        // the middle of it. (The limit only keeps a failing test from hanging.)
         std::promise<void> cancelPressed;
         const std::shared_future<void> pressed = cancelPressed.get_future().share();
         core.AfterLevel = [pressed](std::int32_t level) {
