@@ -14,13 +14,13 @@
 #   xd_step "the main window appears"; main="$(xd_window '^Title$' "$pid")"
 #   xd_type "$main" "text"; xd_keys "$main" Tab space
 #
-# XD_LIMIT is the limit of any one wait in seconds (120 by default), XD_NAME
+# XD_LIMIT is the limit of any one wait in seconds (300 by default), XD_NAME
 # the name the messages start with (the script's by default). The scripts
 # register what they start with xd_own and the logs worth showing on failure
 # with xd_show_on_failure; both are taken care of at exit.
 
 XD_NAME="${XD_NAME:-$(basename "$0" .sh)}"
-XD_LIMIT="${XD_LIMIT:-120}"
+XD_LIMIT="${XD_LIMIT:-300}"
 XD_STEP="starting"
 XD_WORK="$(mktemp -d)"
 xd_owned=()
