@@ -412,17 +412,27 @@ class Session {
     }
 
     val ReadProfile(const val& bytes, const val& answers, const std::string& fileName) const {
-        // The file keeps the person's name in the message about it.
-        const std::string name =
+        // A message about the file names it as the person knows it.
+        std::string name =
             std::filesystem::path(fileName.empty() ? "profile.mvx" : fileName).filename().string();
-        WorkFile file(name.empty() || name == "." || name == ".." ? "profile.mvx" : name);
+        if (name.empty() || name == "." || name == "..") name = "profile.mvx";
+        WorkFile file(name);
         WriteWholeFile(file.Path(), BytesOf(bytes));
         // As the wizard opens a profile: its texts, its check box and its
         // monsters, each added once; the terrain and climate stay as they are.
         const WebAnswers read = ReadAnswers(answers);
         ProfileAnswers profile;
         profile.Monsters.clear();
-        LoadProfileStrictly(file.Path(), profile);
+        try {
+            LoadProfileStrictly(file.Path(), profile);
+        } catch (const MirvexError& error) {
+            std::string message = error.Description();
+            for (std::size_t at = message.find(file.Path()); at != std::string::npos;
+                 at = message.find(file.Path(), at + name.size())) {
+                message.replace(at, file.Path().size(), name);
+            }
+            throw MirvexError(message, ErrorNumber::BadInput, "Mirvex");
+        }
         val updated = val::global("Object").call<val>("assign", val::object(), answers);
         updated.set("dmName", profile.DMName);
         updated.set("adventure", profile.Adventure);
