@@ -117,7 +117,8 @@ struct WebAnswers {
     std::string SeedText;
     bool PictureMaps = false;
     bool Json = false;
-    std::int32_t PixelsPerGrid = kPixelsPerGridDefault;
+    // As typed: checked against the allowed range before it is used.
+    double PixelsPerGrid = kPixelsPerGridDefault;
 };
 
 WebAnswers ReadAnswers(const val& answers) {
@@ -145,8 +146,8 @@ WebAnswers ReadAnswers(const val& answers) {
     read.SeedText = Text(answers, "seed", "");
     read.PictureMaps = Text(answers, "mapStyle", "shapes") == "picture";
     read.Json = Flag(answers, "json", false);
-    read.PixelsPerGrid = static_cast<std::int32_t>(
-        ReadLeadingNumber(Text(answers, "pixelsPerGrid", std::to_string(kPixelsPerGridDefault))));
+    read.PixelsPerGrid =
+        ReadLeadingNumber(Text(answers, "pixelsPerGrid", std::to_string(kPixelsPerGridDefault)));
     return read;
 }
 
@@ -327,7 +328,7 @@ class Session {
         }
         if (read.PixelsPerGrid < kPixelsPerGridLowest ||
             read.PixelsPerGrid > kPixelsPerGridHighest) {
-            return "Pixels a grid square: " + std::to_string(read.PixelsPerGrid) +
+            return "Pixels a grid square: " + FormatNumber(read.PixelsPerGrid) +
                    " is out of range; enter a number from " + std::to_string(kPixelsPerGridLowest) +
                    " to " + std::to_string(kPixelsPerGridHighest) + ".";
         }
@@ -388,7 +389,7 @@ class Session {
         // The browser has no transliteration table: a letter outside ASCII
         // separates words here where the desktop spells it out in ASCII.
         LevelCollector levels(FilesSlugOf(AsciiSlugWords(options.Dungeon), options.Seed),
-                              read.PixelsPerGrid);
+                              static_cast<std::int32_t>(read.PixelsPerGrid));
         DungeonListeners listeners;
         listeners.Add(writer);
         if (read.Json) listeners.Add(jsonExport.emplace(json.Path()));

@@ -119,6 +119,7 @@ test('answers Generate refuses get the wizard\'s messages, and nothing is made',
     [{ levels: '101' }, 'The dungeon could not be generated.\n\nLevels in Dungeon: 101 levels is too many; enter at most 100.'],
     [{ seed: '12x' }, 'The seed "12x" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
     [{ seed: '-1' }, 'The seed "-1" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
+    [{ pixelsPerGrid: 1e300 }, 'Pixels a grid square: 1E+300 is out of range; enter a number from 20 to 400.'],
   ];
   for (const [answers, message] of refused) {
     assert.equal(mirvex.checkAnswers(answers), message);
