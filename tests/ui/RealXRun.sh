@@ -59,13 +59,13 @@ main="$(window_named '^Mirvex - Dungeon Generator$')"
 focus "$main"
 
 # Page 1: the name box has the focus; Tab runs down the page in its tab order
-# (names, levels, rooms, the grid check box, the JSON, map picture and VTT scene
-# check boxes, the picture map style, Next, Generate).
+# (names, levels, rooms, the grid and join-every-room check boxes, the JSON, map
+# picture and VTT scene check boxes, the picture map style, Next, Generate).
 xdotool type --delay 10 "Morgan"
 xdotool key Tab && xdotool type --delay 10 "Bones of Saint Avel"
 xdotool key Tab && xdotool type --delay 10 "The Sunken Crypt"
 xdotool key Tab ctrl+a && xdotool type --delay 10 "2"
-xdotool key Tab Tab Tab space
+xdotool key Tab Tab Tab Tab space
 xdotool key Tab space
 xdotool key Tab space
 xdotool key Tab Tab Tab space
