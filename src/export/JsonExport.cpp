@@ -170,6 +170,7 @@ void WriteAnswers(Json& json, const DungeonHeader& header) {
     json.Text("climate", answers.Climate);
     json.Bool("subterranean", answers.Subterranean);
     json.Bool("every_room_encounter", answers.EveryRoomEncounter);
+    json.Bool("join_every_room", answers.JoinEveryRoom);
     json.Key("seed");
     if (answers.Seed) {
         json.Writer().Uint64(*answers.Seed);
@@ -192,6 +193,7 @@ void WriteRooms(Json& json, const Level& level) {
         json.Writer().StartArray();
         for (const std::int32_t joined : room.Joins) json.Writer().Int(joined);
         json.Writer().EndArray();
+        json.Bool("reachable", room.Reachable);
         // Entry n of the room key is room n's; a room key that stopped early
         // leaves the later rooms without a type.
         const auto index = static_cast<std::size_t>(room.Number - 1);

@@ -54,10 +54,19 @@ MapExport::MapExport(const MapExportOptions& options) {
     }
     if (options.Formats.empty())
         throw MirvexError("No map format was chosen.", ErrorNumber::BadInput);
+    if (options.Variants.empty())
+        throw MirvexError("No map variant was chosen.", ErrorNumber::BadInput);
     mMadeFolders = PrepareFolder(options.Folder);
     for (const MapFormat format : options.Formats) {
-        mListeners.push_back(
-            std::make_unique<MapFileListener>(options.Folder, format, options.PixelsPerGrid));
+        if (format == MapFormat::Vtt) {
+            mListeners.push_back(std::make_unique<MapFileListener>(
+                options.Folder, format, MapFileVariant::Players, options.PixelsPerGrid));
+            continue;
+        }
+        for (const MapFileVariant variant : options.Variants) {
+            mListeners.push_back(std::make_unique<MapFileListener>(options.Folder, format, variant,
+                                                                   options.PixelsPerGrid));
+        }
     }
 }
 
@@ -67,7 +76,8 @@ MapExport::~MapExport() {
     // succeeded) stays.
     mListeners.clear();
     std::error_code ignored;
-    for (const std::filesystem::path& folder : mMadeFolders) std::filesystem::remove(folder, ignored);
+    for (const std::filesystem::path& folder : mMadeFolders)
+        std::filesystem::remove(folder, ignored);
 }
 
 void MapExport::AddTo(DungeonListeners& listeners) {

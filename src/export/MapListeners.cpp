@@ -24,8 +24,11 @@ const char* Extension(MapFormat format) {
 }  // namespace
 
 MapFileListener::MapFileListener(std::filesystem::path folder, MapFormat format,
-                                 std::int32_t pixelsPerGrid)
-    : mFolder(std::move(folder)), mFormat(format), mPixelsPerGrid(pixelsPerGrid) {}
+                                 MapFileVariant variant, std::int32_t pixelsPerGrid)
+    : mFolder(std::move(folder)),
+      mFormat(format),
+      mVariant(variant),
+      mPixelsPerGrid(pixelsPerGrid) {}
 
 void MapFileListener::BeginDungeon(const DungeonHeader& header) {
     mSlug = DungeonFilesSlug(header.Answers.Dungeon, header.Answers.Seed);
@@ -34,7 +37,7 @@ void MapFileListener::BeginDungeon(const DungeonHeader& header) {
 
 void MapFileListener::AddLevel(const Level& level) {
     auto file = std::make_unique<AtomicFile>(
-        (mFolder / MapFileName(mSlug, level.Number, Extension(mFormat))).string());
+        (mFolder / MapFileName(mSlug, level.Number, Extension(mFormat), PlayersFile())).string());
     Write(level, [&](std::string_view bytes) { file->Write(bytes); });
     file->Close();
     mFiles.push_back(std::move(file));
@@ -50,7 +53,9 @@ void MapFileListener::Write(const Level& level, const ByteSink& sink) const {
         WriteVttScene(level, mPixelsPerGrid, sink);
         return;
     }
-    const MapPainter painter(level.Drawing, level.Geometry, MapVariant::GameMaster);
+    const MapPainter painter(
+        level.Drawing, level.Geometry,
+        mVariant == MapFileVariant::Players ? MapVariant::Players : MapVariant::GameMaster);
     const MapFrame frame = FrameAtPixelsPerGrid(painter.WholeMap(), level.Geometry, mPixelsPerGrid);
     if (mFormat == MapFormat::Png) {
         WriteMapPng(painter, frame, sink);

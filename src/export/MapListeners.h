@@ -1,4 +1,4 @@
-// The map files of a run, one listener per format: each level's file is drawn
+// The map files of a run, one listener per format and variant: each level's file is drawn
 // and written beside its target as soon as the level arrives, and all of them
 // are moved into place at Commit, so a run that fails leaves no map behind and
 // the maps of an earlier run as they were.
@@ -19,7 +19,10 @@ namespace mirvex {
 
 class MapFileListener : public DungeonListener {
   public:
-    MapFileListener(std::filesystem::path folder, MapFormat format, std::int32_t pixelsPerGrid);
+    // A scene (Vtt) is the players' map whatever the variant, under the
+    // level's own name.
+    MapFileListener(std::filesystem::path folder, MapFormat format, MapFileVariant variant,
+                    std::int32_t pixelsPerGrid);
 
     void BeginDungeon(const DungeonHeader& header) override;
     void AddLevel(const Level& level) override;
@@ -27,9 +30,14 @@ class MapFileListener : public DungeonListener {
 
   private:
     void Write(const Level& level, const ByteSink& sink) const;
+    // Whether the file's name is the players' ("-players"): not a scene's.
+    bool PlayersFile() const {
+        return mFormat != MapFormat::Vtt && mVariant == MapFileVariant::Players;
+    }
 
     std::filesystem::path mFolder;
     MapFormat mFormat;
+    MapFileVariant mVariant;
     std::int32_t mPixelsPerGrid;
     std::string mSlug;
     std::vector<std::unique_ptr<AtomicFile>> mFiles;

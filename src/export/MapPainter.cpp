@@ -1,7 +1,6 @@
 #include "export/MapPainter.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "export/CairoHandles.h"
 
@@ -51,9 +50,10 @@ MapPainter::MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, M
     // The extent of a shape is its geometry and its text: the half line width
     // that strokes reach beyond it does not make a picture a cell larger.
     MapBox extent = GridBox(mGeometry);
-    std::optional<MapBox> content;
     for (const MapShape& shape : drawing.Shapes()) {
-        if (!Shows(variant, shape.Part)) continue;
+        const bool shown = Shows(variant, shape.Part);
+        if (!shown && !(variant == MapVariant::Players && shape.Part == MapPart::TrapLetter))
+            continue;
         Item item;
         item.Shape = &shape;
         const bool outlined = shape.Kind == MapShapeKind::Line || !shape.Blank;
@@ -65,16 +65,10 @@ MapPainter::MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, M
             item.Ink = outlined ? item.Ink.Union(item.Text.Ink) : item.Text.Ink;
         }
         extent = extent.Union(shapeExtent);
-        if (shape.Part != MapPart::GridLine) {
-            content = content ? content->Union(shapeExtent) : shapeExtent;
-        }
-        mItems.push_back(std::move(item));
+        if (shown) mItems.push_back(std::move(item));
     }
     ThrowOnCairoError(cairo_status(measure.get()), "measure the map's text");
     mWholeMap = WholeCells(extent, mGeometry);
-    mContent =
-        content ? WholeCells(*content, mGeometry).Grown(mGeometry.CellSize).Intersection(mWholeMap)
-                : mWholeMap;
 }
 
 void MapPainter::Paint(cairo_t* context, const MapFrame& frame, MapSurface surface) const {

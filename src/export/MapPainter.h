@@ -35,11 +35,10 @@ class MapPainter {
     MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, MapVariant variant);
 
     // The whole map: the grid, and whatever is drawn beyond it (a trap letter
-    // near the edge), in whole cells.
+    // near the edge), in whole cells. The players' map leaves the trap letters
+    // out but not the room they take, so that it is the game master's picture
+    // without them, pixel for pixel.
     MapBox WholeMap() const { return mWholeMap; }
-    // What the variant draws besides the grid lines, in whole cells with one
-    // cell around it, within the whole map; the whole map when nothing is drawn.
-    MapBox Content() const { return mContent; }
 
     // Paints the frame onto the context, whose user space is the picture's
     // pixels, background first. Only shapes within the context's clip are
@@ -56,7 +55,6 @@ class MapPainter {
     MapGeometry mGeometry;
     std::vector<Item> mItems;
     MapBox mWholeMap;
-    MapBox mContent;
 };
 
 }  // namespace mirvex

@@ -118,6 +118,7 @@ int Run(int argc, char** argv) {
     std::string jsonOutput;
     std::string mapsFolder;
     std::string mapFormats = "svg,png,vtt";
+    std::string mapVariants = "gm,players";
     std::int32_t pixelsPerGrid = mirvex::kPixelsPerGridDefault;
     std::string mapStyle = "shapes";
     bool noGrid = false;
@@ -145,6 +146,11 @@ int Run(int argc, char** argv) {
                    "The map files to write, any of svg, png and vtt, comma-separated")
         ->capture_default_str()
         ->needs(mapsOption);
+    app.add_option("--map-variants", mapVariants,
+                   "Whose PNG and SVG maps to write, gm (everything) and players (no trap "
+                   "letters, named -players), comma-separated; scenes are the players' map")
+        ->capture_default_str()
+        ->needs(mapsOption);
     app.add_option("--pixels-per-grid", pixelsPerGrid,
                    "Pixels a grid square in the PNG, SVG and VTT maps")
         ->capture_default_str()
@@ -163,6 +169,9 @@ int Run(int argc, char** argv) {
     app.add_flag("--no-grid", noGrid, "Leave out the adventurer's grid page of each level");
     app.add_flag("--every-room-encounter", options.EveryRoomEncounter,
                  "Every room has an encounter (with at least one monster chosen)");
+    app.add_flag("--join-every-room", options.JoinEveryRoom,
+                 "Join every room the stairs' room cannot reach with a hall of its own, so every "
+                 "room can be walked to");
     app.add_option("--seed", seed, "Seed of the random source, to make a document again");
     app.add_option("--database", database,
                    "The reference database to read (default: Mirvex.mdb beside the program, "
@@ -242,6 +251,13 @@ int Run(int argc, char** argv) {
         std::cerr << "mirvex-cli: --map-formats: " << error.Description() << "\n";
         return 2;
     }
+    std::vector<mirvex::MapFileVariant> variants;
+    try {
+        variants = mirvex::ParseMapVariants(mapVariants);
+    } catch (const mirvex::MirvexError& error) {
+        std::cerr << "mirvex-cli: --map-variants: " << error.Description() << "\n";
+        return 2;
+    }
     options.AdventurersGrid = !noGrid;
     options.Subterranean = !noSubterranean;
     if (profile) {
@@ -260,6 +276,7 @@ int Run(int argc, char** argv) {
         take("--from-level", options.MonFromLevel, answers.MonFromLevel);
         take("--to-level", options.MonToLevel, answers.MonToLevel);
         if (!noSubterranean) options.Subterranean = answers.Subterranean;
+        if (app.count("--join-every-room") == 0) options.JoinEveryRoom = answers.JoinEveryRoom;
         if (!noMonsters) {
             monsters.insert(monsters.begin(), answers.Monsters.begin(), answers.Monsters.end());
         }
@@ -306,7 +323,8 @@ int Run(int argc, char** argv) {
         mirvex::SaveProfile(*saveProfile,
                             {options.DMName, options.Adventure, options.Dungeon, options.Levels,
                              options.MonToLevel, options.MonFromLevel, options.Terrain,
-                             options.Climate, options.Subterranean, options.Monsters});
+                             options.Climate, options.Subterranean, options.Monsters,
+                             options.JoinEveryRoom});
     }
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
@@ -340,7 +358,8 @@ int Run(int argc, char** argv) {
     if (!mapsFolder.empty() || picturedMaps) mapModule.emplace();
     std::unique_ptr<mirvex::MapFiles> maps;
     if (!mapsFolder.empty())
-        maps = mapModule->Writers().Files(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
+        maps = mapModule->Writers().Files(
+            mirvex::MapExportOptions{mapsFolder, formats, variants, pixelsPerGrid});
     std::unique_ptr<mirvex::MapPictureMaker> printedMaps;
     if (picturedMaps) printedMaps = mapModule->Writers().PrintedPictures();
 

@@ -85,19 +85,19 @@ std::optional<PreviewedLevel> CoreWizard::PreviewLevel(const GenerationOptions& 
 WizardProfile CoreWizard::LoadProfile(const std::string& path) {
     ProfileAnswers answers;
     const ProfileLoadResult result = mirvex::LoadProfile(path, answers);
-    WizardProfile profile{answers.DMName,  answers.Adventure,  answers.Dungeon,
-                          answers.Levels,  answers.MonToLevel, answers.MonFromLevel,
-                          answers.Terrain, answers.Climate,    std::nullopt,
-                          answers.Monsters};
+    WizardProfile profile{answers.DMName,   answers.Adventure,    answers.Dungeon,
+                          answers.Levels,   answers.MonToLevel,   answers.MonFromLevel,
+                          answers.Terrain,  answers.Climate,      std::nullopt,
+                          answers.Monsters, answers.JoinEveryRoom};
     if (result.end != ProfileLoadEnd::NoCheckState) profile.ChkSub = answers.Subterranean ? 1 : 0;
     return profile;
 }
 
 void CoreWizard::SaveProfile(const std::string& path, const WizardProfile& profile) {
-    ProfileAnswers answers{profile.DMName,  profile.Adventure,  profile.Dungeon,
-                           profile.Levels,  profile.MonToLevel, profile.MonFromLevel,
-                           profile.Terrain, profile.Climate,    profile.ChkSub.value_or(0) == 1,
-                           profile.Monsters};
+    ProfileAnswers answers{profile.DMName,   profile.Adventure,    profile.Dungeon,
+                           profile.Levels,   profile.MonToLevel,   profile.MonFromLevel,
+                           profile.Terrain,  profile.Climate,      profile.ChkSub.value_or(0) == 1,
+                           profile.Monsters, profile.JoinEveryRoom};
     mirvex::SaveProfile(path, answers);
 }
 
