@@ -21,4 +21,10 @@ std::string DungeonSlug(std::string_view dungeonName);
 // "<slug>-level-<level, at least two digits>.<extension>"
 std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension);
 
+// Whether a file name is one of the level files of the dungeon of `slug`,
+// whatever the level, format (png, svg, dd2vtt) or variant ("-players"):
+// "the-crypt-level-07-players.png" is one of "the-crypt"'s, and
+// "the-crypt-level-01-level-01.png" (of "the-crypt-level-01") is not.
+bool IsLevelFileOf(std::string_view slug, std::string_view fileName);
+
 }  // namespace mirvex
