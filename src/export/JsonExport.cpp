@@ -481,7 +481,7 @@ void WriteAppendices(Json& json, const Appendices& appendices) {
 // The file, the writer and the text it has made but not yet handed to the file.
 class JsonExport::Output {
   public:
-    explicit Output(const std::string& path) : mFile(path), mWriter(mBuffer), mJson(mWriter) {}
+    explicit Output(AtomicFile& file) : mFile(file), mWriter(mBuffer), mJson(mWriter) {}
 
     Json& Writer() { return mJson; }
     void Flush(bool always) {
@@ -489,14 +489,14 @@ class JsonExport::Output {
         mFile.Write(std::string_view(mBuffer.GetString(), mBuffer.GetSize()));
         mBuffer.Clear();
     }
-    void Commit() {
+    void Finish() {
         mBuffer.Put('\n');
         Flush(true);
-        mFile.Commit();
+        mFile.Close();
     }
 
   private:
-    AtomicFile mFile;
+    AtomicFile& mFile;
     rapidjson::StringBuffer mBuffer;
     JsonWriter mWriter;
     Json mJson;
@@ -507,7 +507,8 @@ JsonExport::JsonExport(std::string outputPath) : mOutputPath(std::move(outputPat
 JsonExport::~JsonExport() = default;
 
 void JsonExport::BeginDungeon(const DungeonHeader& header) {
-    mOutput = std::make_unique<Output>(mOutputPath);
+    if (mFiles.Own()) mFiles.Renew();
+    mOutput = std::make_unique<Output>(mFiles->Open(mOutputPath));
     Json& json = mOutput->Writer();
     json.Writer().StartObject();
     json.Text("format", "mirvex-dungeon");
@@ -551,7 +552,8 @@ void JsonExport::EndDungeon(const Appendices& appendices) {
 }
 
 void JsonExport::Commit() {
-    mOutput->Commit();
+    mOutput->Finish();
+    mFiles.CommitIfOwn();
 }
 
 }  // namespace mirvex

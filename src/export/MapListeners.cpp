@@ -32,21 +32,21 @@ MapFileListener::MapFileListener(std::filesystem::path folder, MapFormat format,
 
 void MapFileListener::BeginDungeon(const DungeonHeader& header) {
     mSlug = DungeonFilesSlug(header.Answers.Dungeon, header.Answers.Seed);
-    mFiles.clear();
+    if (mFiles.Own()) mFiles.Renew();
+    mClaims.clear();
+    for (std::int32_t level = 1; level <= header.LevelCount; ++level) {
+        mClaims.push_back(
+            mFiles->Claim((mFolder / MapFileName(mSlug, level, Extension(mFormat), PlayersFile())).string()));
+    }
 }
 
 void MapFileListener::AddLevel(const Level& level) {
-    auto file = std::make_unique<AtomicFile>(
-        (mFolder / MapFileName(mSlug, level.Number, Extension(mFormat), PlayersFile())).string());
-    Write(level, [&](std::string_view bytes) { file->Write(bytes); });
-    file->Close();
-    mFiles.push_back(std::move(file));
+    AtomicFile& file = mFiles->Open(mClaims.at(static_cast<std::size_t>(level.Number - 1)));
+    Write(level, [&](std::string_view bytes) { file.Write(bytes); });
+    file.Close();
 }
 
-void MapFileListener::Commit() {
-    for (const auto& file : mFiles) file->Commit();
-    mFiles.clear();
-}
+void MapFileListener::Commit() { mFiles.CommitIfOwn(); }
 
 void MapFileListener::Write(const Level& level, const ByteSink& sink) const {
     if (mFormat == MapFormat::Vtt) {

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RemoveOnSignals.h"
 #include "app/cli/HelpFormatter.h"
 #include "base/Error.h"
+#include "base/OutputFiles.h"
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "export/JsonExport.h"
@@ -67,6 +69,41 @@ bool SameFile(const std::string& first, const std::string& second) {
     const auto a = std::filesystem::weakly_canonical(first, error);
     const auto b = std::filesystem::weakly_canonical(second, error);
     return error ? first == second : a == b;
+}
+
+// The flag takes a whole number, as --max-rooms and --pixels-per-grid take
+// theirs; a profile's level text keeps the reading the wizard gives it.
+void RequireWholeLevels(const std::string& text) {
+    if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) return;
+    throw mirvex::MirvexError(std::string(mirvex::kLevelsField) + ": --levels \"" + text +
+                                  "\" is not a whole number; enter one from 0 to " +
+                                  std::to_string(mirvex::kLevelsHighest) + ".",
+                              mirvex::ErrorNumber::BadInput);
+}
+
+// Every output named on the command line, checked before anything is read or
+// generated: a folder, a socket, a read-only file or folder, or two outputs
+// naming one file are refused here with the reason.
+void CheckOutputs(const std::vector<std::string>& paths) {
+    mirvex::OutputFiles check;
+    for (const std::string& path : paths) {
+        if (!path.empty()) check.Claim(path);
+    }
+}
+
+// Whether a file the run writes is the program's standard output (-o
+// /dev/stdout, or a path that names the file standard output goes to): the
+// closing line then goes to standard error, after the document, not into it.
+bool WritesStandardOutput(const std::vector<std::string>& paths) {
+    try {
+        const mirvex::OutputTarget out = mirvex::InspectTarget("/dev/stdout");
+        for (const std::string& path : paths) {
+            if (!path.empty() && mirvex::SameTarget(mirvex::InspectTarget(path), out)) return true;
+        }
+    } catch (const mirvex::MirvexError&) {
+        // Standard output closed or read-only: the line goes nowhere useful anyway.
+    }
+    return false;
 }
 
 void PrintLines(const std::vector<std::string>& lines) {
@@ -239,6 +276,8 @@ int Run(int argc, char** argv) {
                   << "\"; give each output a file of its own\n";
         return 2;
     }
+    if (app.count("--levels") != 0) RequireWholeLevels(options.Levels);
+    CheckOutputs({output, jsonOutput, saveProfile.value_or("")});
     if (mapStyle == "picture" && output.empty()) {
         std::cerr
             << "mirvex-cli: --map-style draws the document's maps; name the document with -o\n";
@@ -381,22 +420,29 @@ int Run(int argc, char** argv) {
         listeners.Add(json.emplace(jsonOutput));
         written.push_back(jsonOutput);
     }
+    // A dungeon of no levels has no maps: the folder is not kept either.
     if (maps) {
         maps->AddTo(listeners);
-        written.push_back("the maps in " + mapsFolder);
+        if (mirvex::LevelCount(options) > 0) written.push_back("the maps in " + mapsFolder);
     }
     generator.Generate(options, listeners);
     std::cerr << notice << sceneNotice;
-    std::cout << "Wrote ";
-    for (std::size_t i = 0; i < written.size(); ++i)
-        std::cout << (i == 0 ? "" : ", ") << written[i];
-    std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
+    std::ostream& closing = WritesStandardOutput({output, jsonOutput}) ? std::cerr : std::cout;
+    if (written.empty()) {
+        closing << "Wrote no file: the dungeon has no levels, so no maps; seed " << *options.Seed
+                << "\n";
+        return 0;
+    }
+    closing << "Wrote ";
+    for (std::size_t i = 0; i < written.size(); ++i) closing << (i == 0 ? "" : ", ") << written[i];
+    closing << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    mirvex::RemoveTemporariesOnSignals();
     try {
         return Run(argc, argv);
     } catch (const mirvex::MirvexError& error) {

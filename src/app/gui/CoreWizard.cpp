@@ -56,11 +56,12 @@ std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
 void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
                           const WizardOutputs& outputs, const GenerationProgress& progress) {
     if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
+    // The run's files outlive the writers that make them: declared first.
+    DungeonListeners listeners;
     // The control listens first, so a cancelled level never reaches an output.
     RunControl control(progress.Cancelled, progress.LevelDone);
     DocumentWriter document(outputPath, progress.LevelsWritten);
     OutputListeners others(outputs, document);
-    DungeonListeners listeners;
     listeners.Add(control);
     listeners.Add(document);
     others.AddTo(listeners);
