@@ -170,6 +170,7 @@ void WriteAnswers(Json& json, const DungeonHeader& header) {
     json.Text("climate", answers.Climate);
     json.Bool("subterranean", answers.Subterranean);
     json.Bool("every_room_encounter", answers.EveryRoomEncounter);
+    json.Bool("join_every_room", answers.JoinEveryRoom);
     json.Key("seed");
     if (answers.Seed) {
         json.Writer().Uint64(*answers.Seed);
@@ -192,6 +193,7 @@ void WriteRooms(Json& json, const Level& level) {
         json.Writer().StartArray();
         for (const std::int32_t joined : room.Joins) json.Writer().Int(joined);
         json.Writer().EndArray();
+        json.Bool("reachable", room.Reachable);
         // Entry n of the room key is room n's; a room key that stopped early
         // leaves the later rooms without a type.
         const auto index = static_cast<std::size_t>(room.Number - 1);
@@ -479,7 +481,7 @@ void WriteAppendices(Json& json, const Appendices& appendices) {
 // The file, the writer and the text it has made but not yet handed to the file.
 class JsonExport::Output {
   public:
-    explicit Output(const std::string& path) : mFile(path), mWriter(mBuffer), mJson(mWriter) {}
+    explicit Output(AtomicFile& file) : mFile(file), mWriter(mBuffer), mJson(mWriter) {}
 
     Json& Writer() { return mJson; }
     void Flush(bool always) {
@@ -487,14 +489,14 @@ class JsonExport::Output {
         mFile.Write(std::string_view(mBuffer.GetString(), mBuffer.GetSize()));
         mBuffer.Clear();
     }
-    void Commit() {
+    void Finish() {
         mBuffer.Put('\n');
         Flush(true);
-        mFile.Commit();
+        mFile.Close();
     }
 
   private:
-    AtomicFile mFile;
+    AtomicFile& mFile;
     rapidjson::StringBuffer mBuffer;
     JsonWriter mWriter;
     Json mJson;
@@ -505,7 +507,8 @@ JsonExport::JsonExport(std::string outputPath) : mOutputPath(std::move(outputPat
 JsonExport::~JsonExport() = default;
 
 void JsonExport::BeginDungeon(const DungeonHeader& header) {
-    mOutput = std::make_unique<Output>(mOutputPath);
+    if (mFiles.Own()) mFiles.Renew();
+    mOutput = std::make_unique<Output>(mFiles->Open(mOutputPath));
     Json& json = mOutput->Writer();
     json.Writer().StartObject();
     json.Text("format", "mirvex-dungeon");
@@ -549,7 +552,8 @@ void JsonExport::EndDungeon(const Appendices& appendices) {
 }
 
 void JsonExport::Commit() {
-    mOutput->Commit();
+    mOutput->Finish();
+    mFiles.CommitIfOwn();
 }
 
 namespace {

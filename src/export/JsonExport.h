@@ -27,10 +27,12 @@ class JsonExport : public DungeonListener {
     void EndLevels() override;
     void EndDungeon(const Appendices& appendices) override;
     void Commit() override;
+    void UseFiles(OutputFiles& files) override { mFiles.Share(files); }
 
   private:
     class Output;
     std::string mOutputPath;
+    FilesInUse mFiles;
     std::unique_ptr<Output> mOutput;
 };
 

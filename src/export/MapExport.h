@@ -38,6 +38,8 @@ class MapExport : public MapFiles {
     void AddTo(DungeonListeners& listeners) override;
 
   private:
+    class OlderLevels;
+    std::unique_ptr<OlderLevels> mOlderLevels;
     std::vector<std::unique_ptr<MapFileListener>> mListeners;
     std::vector<std::filesystem::path> mMadeFolders;  // the innermost first
 };

@@ -27,11 +27,6 @@ std::string SlugWords(std::string_view dungeonName) {
     return AsciiSlugWords(ascii.get());
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 std::string DungeonSlug(std::string_view dungeonName) {
@@ -48,21 +43,19 @@ std::string MapFileName(const std::string& slug, std::int32_t level, std::string
     return LevelFileStem(slug, level, players) + "." + std::string(extension);
 }
 
-bool IsLevelFileName(std::string_view fileName, std::string_view slug) {
-    const std::string_view level = "-level-";
+bool IsLevelFileOf(std::string_view slug, std::string_view fileName) {
+    const std::string_view marker = "-level-";
     if (fileName.substr(0, slug.size()) != slug) return false;
-    fileName.remove_prefix(slug.size());
-    if (fileName.substr(0, level.size()) != level) return false;
-    fileName.remove_prefix(level.size());
-    const std::size_t dot = fileName.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    const std::string_view extension = fileName.substr(dot + 1);
-    if (extension != "png" && extension != "svg" && extension != "dd2vtt") return false;
-    std::string_view number = fileName.substr(0, dot);
+    std::string_view rest = fileName.substr(slug.size());
+    if (rest.substr(0, marker.size()) != marker) return false;
+    rest.remove_prefix(marker.size());
+    std::size_t digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+    if (digits < 2) return false;
+    rest.remove_prefix(digits);
     const std::string_view players = "-players";
-    if (number.size() > players.size() && number.substr(number.size() - players.size()) == players)
-        number.remove_suffix(players.size());
-    return number.size() >= 2 && AllDigits(number);
+    if (rest.substr(0, players.size()) == players) rest.remove_prefix(players.size());
+    return rest == ".png" || rest == ".svg" || rest == ".dd2vtt";
 }
 
 }  // namespace mirvex

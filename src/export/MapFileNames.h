@@ -33,10 +33,11 @@ std::string DungeonFilesSlug(std::string_view dungeonName, std::optional<std::ui
 std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension,
                         bool players = false);
 
-// Whether the file name is one MapFileName gives for the slug: any level, the
-// players' variant or not, and an extension of the map files (png, svg,
-// dd2vtt). So "dungeon-level-01.png" is one of "dungeon"'s files, and not one
-// of "dungeon-4017"'s.
-bool IsLevelFileName(std::string_view fileName, std::string_view slug);
+// Whether a file name is one of the level files of the dungeon of `slug`,
+// whatever the level, format (png, svg, dd2vtt) or variant ("-players"):
+// "the-crypt-level-07-players.png" is one of "the-crypt"'s, "dungeon-level-01.png"
+// is not one of "dungeon-4017"'s (an unnamed dungeon's of another seed), and
+// "the-crypt-level-01-level-01.png" (of "the-crypt-level-01") is not.
+bool IsLevelFileOf(std::string_view slug, std::string_view fileName);
 
 }  // namespace mirvex

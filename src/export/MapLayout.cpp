@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace mirvex {
 
@@ -34,9 +33,10 @@ MapLayout LayOutMap(const MapDrawing& drawing, const MapGeometry& geometry, MapV
     // The extent of a shape is its geometry and its text: the half line width
     // that strokes reach beyond it does not make a picture a cell larger.
     MapBox extent = GridBox(geometry);
-    std::optional<MapBox> content;
     for (const MapShape& shape : drawing.Shapes()) {
-        if (!Shows(variant, shape.Part)) continue;
+        const bool shown = Shows(variant, shape.Part);
+        if (!shown && !(variant == MapVariant::Players && shape.Part == MapPart::TrapLetter))
+            continue;
         MapItem item;
         item.Shape = &shape;
         const bool outlined = shape.Kind == MapShapeKind::Line || !shape.Blank;
@@ -48,16 +48,9 @@ MapLayout LayOutMap(const MapDrawing& drawing, const MapGeometry& geometry, MapV
             item.Ink = outlined ? item.Ink.Union(item.Text.Ink) : item.Text.Ink;
         }
         extent = extent.Union(shapeExtent);
-        if (shape.Part != MapPart::GridLine) {
-            content = content ? content->Union(shapeExtent) : shapeExtent;
-        }
-        layout.Items.push_back(std::move(item));
+        if (shown) layout.Items.push_back(std::move(item));
     }
     layout.WholeMap = WholeCells(extent, geometry);
-    layout.Content =
-        content
-            ? WholeCells(*content, geometry).Grown(geometry.CellSize).Intersection(layout.WholeMap)
-            : layout.WholeMap;
     return layout;
 }
 

@@ -1,8 +1,8 @@
 // What a picture of a level's drawing shows, and where its ink lies, worked
 // out before any picture library is asked to paint: the shapes a variant of
-// the map draws, each box's text laid out, the whole map in whole cells and
-// the part that holds anything. The desktop's Cairo pictures and the web
-// page's canvas pictures both start from it, so both cover the same cells.
+// the map draws, each box's text laid out, and the whole map in whole cells.
+// The desktop's Cairo pictures and the web page's canvas pictures both start
+// from it, so both cover the same cells.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +32,10 @@ struct MapItem {
 struct MapLayout {
     std::vector<MapItem> Items;  // in the drawing's order
     // The grid, and whatever is drawn beyond it (a trap letter near the edge),
-    // in whole cells.
+    // in whole cells. The players' map leaves the trap letters out but not the
+    // room they take, so that it is the game master's picture without them,
+    // pixel for pixel.
     MapBox WholeMap;
-    // What the variant draws besides the grid lines, in whole cells with one
-    // cell around it, within the whole map; the whole map when nothing is drawn.
-    MapBox Content;
 };
 
 // The drawing must outlive the layout.

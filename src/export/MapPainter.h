@@ -27,9 +27,8 @@ class MapPainter {
     // The drawing must outlive the painter.
     MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, MapVariant variant);
 
-    // The whole map and the part that holds anything (MapLayout).
+    // The whole map (MapLayout).
     MapBox WholeMap() const { return mLayout.WholeMap; }
-    MapBox Content() const { return mLayout.Content; }
 
     // Paints the frame onto the context, whose user space is the picture's
     // pixels, background first. Only shapes within the context's clip are

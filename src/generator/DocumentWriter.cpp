@@ -30,7 +30,11 @@ cTextAttributes& DocumentWriter::Attr(std::int32_t points, bool center, bool bol
 }
 
 void DocumentWriter::BeginDungeon(const DungeonHeader& header) {
-    mDoc.InitClass(mOutputPath);
+    if (mFiles != nullptr) {
+        mDoc.InitClass(mOutputPath, *mFiles);
+    } else {
+        mDoc.InitClass(mOutputPath);
+    }
     WriteTitleBlock(header.Answers);
     mDoc.SetDrawScale(MapGeometry::DrawScale);
     mPlayersGrid.Clear();

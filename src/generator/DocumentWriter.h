@@ -33,6 +33,7 @@ class DocumentWriter : public DungeonListener {
     void EndLevels() override;
     void EndDungeon(const Appendices& appendices) override;
     void Commit() override;
+    void UseFiles(OutputFiles& files) override { mFiles = &files; }
 
     // Bytes of the document so far; after Commit, of the whole document.
     std::uint64_t BytesWritten() const { return mDoc.BytesWritten(); }
@@ -44,6 +45,7 @@ class DocumentWriter : public DungeonListener {
     void WritePicture(const MapPicture& picture);
 
     std::string mOutputPath;
+    OutputFiles* mFiles = nullptr;  // the run's set, when the document is one of many
     std::function<void()> mLevelsWritten;
     cRTFFile mDoc;
     cTextAttributes mAttr;

@@ -23,6 +23,10 @@ struct GenerationOptions {
     std::string Climate = "Any";
     bool Subterranean = true;
     bool EveryRoomEncounter = false;
+    // After room connection, join every room that cannot be reached from the
+    // stairs' room with one more hall each; off, the levels are as they
+    // always were.
+    bool JoinEveryRoom = false;
     std::vector<std::string> Monsters;  // the chosen monsters, sorted, no repeats
     // When given, the random source starts from this seed at Generate, so the
     // same seed and answers make the same dungeon; otherwise the draws go on

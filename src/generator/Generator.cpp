@@ -26,11 +26,11 @@ void RunContinuing(Level& level, const std::function<void()>& step) {
 }
 
 DungeonAnswers AnswersOf(const GenerationOptions& options) {
-    return DungeonAnswers{options.DMName,       options.Dungeon,    options.Adventure,
-                          options.Levels,       options.MaxRooms,   options.AdventurersGrid,
-                          options.MonFromLevel, options.MonToLevel, options.Terrain,
-                          options.Climate,      options.Subterranean, options.EveryRoomEncounter,
-                          options.Seed,         options.Monsters};
+    return DungeonAnswers{options.DMName,        options.Dungeon,      options.Adventure,
+                          options.Levels,        options.MaxRooms,     options.AdventurersGrid,
+                          options.MonFromLevel,  options.MonToLevel,   options.Terrain,
+                          options.Climate,       options.Subterranean, options.EveryRoomEncounter,
+                          options.JoinEveryRoom, options.Seed,         options.Monsters};
 }
 
 }  // namespace
@@ -74,6 +74,7 @@ void Generator::GenerateLevel(std::int32_t number, DungeonListener& listener) {
     mLayout->ResetGrid();
     mLayout->PlaceRooms(RoomLimit(mOptions));
     mLayout->ConnectRooms();
+    if (mOptions.JoinEveryRoom) mLayout->JoinEveryRoom();
     mLayout->DescribeMap(level);
     level.Traps = mTraps->LevelTraps();
     level.PlayersGrid = mOptions.AdventurersGrid;

@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "layout/GridDrawing.h"
+#include "layout/Reachability.h"
 #include "layout/RoomConnection.h"
+#include "layout/RoomJoining.h"
 #include "layout/RoomPlacement.h"
 
 namespace mirvex {
@@ -58,13 +60,22 @@ void LevelLayout::ConnectRooms() {
     mirvex::ConnectRooms(mState);
 }
 
+void LevelLayout::JoinEveryRoom() {
+    mirvex::JoinEveryRoom(mState);
+}
+
 void LevelLayout::DescribeMap(Level& level) const {
     level.Geometry = mState.Geometry;
     level.Rooms.clear();
+    const std::vector<MapRoom> rooms(mState.LevelRooms.begin(),
+                                     mState.LevelRooms.begin() + mState.RoomCount);
+    const std::vector<bool> reachable =
+        ReachableRooms(mState.Grid, rooms, mState.Drawing, mState.Geometry);
     for (std::int32_t number = 1; number <= mState.RoomCount; ++number) {
         const MapRoom& room = mState.Room(number);
-        level.Rooms.push_back(
-            LevelRoom{number, room.Row, room.Col, room.Height, room.Width, JoinedRooms(room.Links)});
+        level.Rooms.push_back(LevelRoom{number, room.Row, room.Col, room.Height, room.Width,
+                                        JoinedRooms(room.Links),
+                                        reachable[static_cast<std::size_t>(number - 1)]});
     }
     const LevelGrid& grid = mState.Grid;
     level.Cells = LevelCells(grid.Size());

@@ -22,6 +22,8 @@ class LevelLayout {
     // roomLimit is the whole part of the maximum-rooms answer, at least 5.
     void PlaceRooms(std::int32_t roomLimit);
     void ConnectRooms();
+    // One more hall for each part of the level the stairs' room does not reach.
+    void JoinEveryRoom();
 
     const MapGeometry& Geometry() const { return mState.Geometry; }
     std::int16_t RoomCount() const { return mState.RoomCount; }
@@ -31,7 +33,8 @@ class LevelLayout {
         return mState.Grid(row, column);
     }
 
-    // Fills the level's rooms, cells, stairs and doors from the layout just made.
+    // Fills the level's rooms (with which of them the stairs' room reaches),
+    // cells, stairs and doors from the layout just made.
     void DescribeMap(Level& level) const;
 
   private:

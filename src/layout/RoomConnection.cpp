@@ -78,17 +78,6 @@ std::int16_t NorthTarget(const LevelGrid& grid, const Hit& hit) {
     return grid(hit.row - 1, hit.column).RoomNumber;
 }
 
-// A hall that ends at a hall cell (target 0) joins room i to no room.
-void RecordLink(LevelState& state, std::int16_t i, std::int16_t target) {
-    if (target != 0) {
-        MapRoom& reached = state.Room(target);
-        reached.Connected = true;
-        reached.Links += LinkText(i) + " ";
-    }
-    MapRoom& room = state.Room(i);
-    room.Connected = true;
-    room.Links += LinkText(target) + " ";
-}
 
 // The rows a side scan of a room tries, nearest the middle first: mid + 1,
 // mid - 1, mid + 2, mid - 2, ... with mid the room's middle row, Row plus half
@@ -214,6 +203,17 @@ bool AnySideCanConnect(const LevelState& state, std::int16_t i, const RoomBox& r
 }
 
 }  // namespace
+
+void RecordLink(LevelState& state, std::int16_t i, std::int16_t target) {
+    if (target != 0) {
+        MapRoom& reached = state.Room(target);
+        reached.Connected = true;
+        reached.Links += LinkText(i) + " ";
+    }
+    MapRoom& room = state.Room(i);
+    room.Connected = true;
+    room.Links += LinkText(target) + " ";
+}
 
 void ConnectRooms(LevelState& state) {
     const auto alone = [&](std::int16_t i) {

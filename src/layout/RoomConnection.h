@@ -17,6 +17,11 @@ inline constexpr std::int32_t kConnectionPasses = 3001;
 // bent hall.
 inline constexpr std::int32_t kConnectionRetries = 10;
 
+// Records a hall between room i and the target room: each lists the other and
+// both are connected. A target of 0 (a hall that ends at another hall) joins
+// room i to no room.
+void RecordLink(LevelState& state, std::int16_t i, std::int16_t target);
+
 // Every room in turn, then the retries of rooms still alone, then the bent hall
 // for the rooms still alone after those.
 void ConnectRooms(LevelState& state);

@@ -25,6 +25,7 @@ struct DungeonAnswers {
     std::string Climate;
     bool Subterranean = true;
     bool EveryRoomEncounter = false;
+    bool JoinEveryRoom = false;
     std::optional<std::uint64_t> Seed;  // when the random source was seeded with one
     std::vector<std::string> Monsters;  // the chosen monsters, sorted, no repeats
 };

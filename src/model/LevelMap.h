@@ -18,6 +18,9 @@ struct LevelRoom {
     // The rooms its halls join, in the order the halls were built; 0 stands for
     // a hall that ends at another hall rather than at a room.
     std::vector<std::int32_t> Joins;
+    // Whether a walker from the stairs' room (room 1) gets here through doors,
+    // openings, halls and rooms.
+    bool Reachable = false;
 };
 
 enum class CellKind : std::uint8_t { Nothing, Room, Hall, Stairs };

@@ -67,7 +67,13 @@ void cRTFFile::WriteNumberLine(std::string_view prefix, std::int32_t value) {
 }
 
 void cRTFFile::InitClass(const std::string& fileName) {
-    mOutput = std::make_unique<AtomicFile>(fileName);
+    mFiles.Renew();
+    InitClass(fileName, *mFiles);
+}
+
+void cRTFFile::InitClass(const std::string& fileName, OutputFiles& files) {
+    if (&files != &*mFiles) mFiles.Share(files);
+    mOutput = &files.Open(fileName);
     mPending.clear();
     mFlushedBytes = 0;
     for (const char* line : kHeader) WriteLine(line);
@@ -226,7 +232,9 @@ void cRTFFile::DrawLine(std::int32_t fromX, std::int32_t fromY, std::int32_t toX
 void cRTFFile::CloseFile() {
     WriteLine("}\\par }");
     Flush();
-    mOutput->Commit();
+    Output().Close();
+    mOutput = nullptr;
+    mFiles.CommitIfOwn();
 }
 
 }  // namespace mirvex

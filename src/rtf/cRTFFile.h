@@ -4,8 +4,9 @@
 // paragraph, table and shape control words. Texts are written as given, without
 // escaping, because callers embed their own bookmarks; callers escape outside text.
 //
-// The document is written beside its target and moved into place by CloseFile,
-// so a run that fails leaves neither a truncated document nor a damaged old one.
+// The document is written beside its target and moved into place by CloseFile
+// (or with the rest of its run's files, when it is one of a set), so a run that
+// fails leaves neither a truncated document nor a damaged old one.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "base/AtomicFile.h"
+#include "base/OutputFiles.h"
 #include "rtf/TextTable.h"
 #include "rtf/cTextAttributes.h"
 
@@ -24,8 +26,11 @@ public:
     static constexpr std::int32_t kBlack = 0;
     static constexpr std::int32_t kLightGrey = 230 + 256 * 230 + 65536 * 230;
 
-    // Opens the output and writes the document header.
+    // Opens the output and writes the document header. Given a set, the
+    // document is one of its files and CloseFile leaves the set to put it in
+    // place.
     void InitClass(const std::string& fileName);
+    void InitClass(const std::string& fileName, OutputFiles& files);
     void InsertParagraph();
     void InsertPageBreak();
     // Writes one paragraph; with no attributes the default attributes are used.
@@ -85,7 +90,8 @@ private:
     void EndLine();
     void Flush();
 
-    std::unique_ptr<AtomicFile> mOutput;
+    FilesInUse mFiles;
+    AtomicFile* mOutput = nullptr;
     std::int32_t mDrawScale = 0;
     const cTextAttributes* mDefaultAttributes = nullptr;
     std::string mPending;  // encoded lines not yet handed to the file

@@ -11,21 +11,7 @@
 
 namespace mirvex {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// The path a write replaces: the target of a symbolic link rather than the link.
-std::string ReplacedPath(const std::string& path) {
-    std::error_code error;
-    if (fs::is_symlink(path, error)) {
-        const fs::path target = fs::canonical(path, error);
-        if (!error) return target.string();
-    }
-    return path;
-}
-
-}  // namespace
 
 ProfileDocument ReadProfileFile(const std::string& path) {
     if (path.empty()) return {};
@@ -50,7 +36,8 @@ ProfileDocument ReadProfileFile(const std::string& path) {
 }
 
 void WriteProfileFile(const std::string& path, const ProfileDocument& document) {
-    AtomicFile file(ReplacedPath(path));
+    // A link is followed and its target replaced (AtomicFile does).
+    AtomicFile file(path);
     file.Write(document.ToBytes());
     file.Commit();
 }

@@ -36,8 +36,9 @@ PreviewPanel::PreviewPanel(WizardCore& core, QWidget* parent)
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
     lblPreview->setWordWrap(true);
     lblPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Two lines always, so a longer message does not move the map.
-    lblPreview->setMinimumHeight(2 * lblPreview->fontMetrics().lineSpacing());
+    // Three lines always, so a longer message does not move the map: the
+    // level's report with a seed of twenty digits takes three in a large font.
+    lblPreview->setMinimumHeight(3 * lblPreview->fontMetrics().lineSpacing());
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -71,6 +71,7 @@ struct WizardProfile {
     std::string Climate;
     std::optional<int> ChkSub;  // 0 unchecked, 1 checked
     std::vector<std::string> Monsters;
+    bool JoinEveryRoom = false;
 };
 
 class WizardCore {

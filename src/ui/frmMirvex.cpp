@@ -272,6 +272,13 @@ void frmMirvex::BuildPage1(QWidget* page) {
     txtNumRooms->setToolTip(roomsTip);
     chkAdvGrid =
         AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("Print Adventurer's Grid:"), true);
+    // Kept in a profile, as the dungeon's other answers are, and not remembered
+    // between starts, as the grid's tick is not.
+    chkJoinEveryRoom = new QCheckBox(QStringLiteral("&Join every room"), page);
+    chkJoinEveryRoom->setObjectName(QStringLiteral("chkJoinEveryRoom"));
+    chkJoinEveryRoom->setToolTip(
+        QStringLiteral("Adds a hall with a door at each end to every room that the stairs' room "
+                       "cannot reach, so players can walk to every room"));
     // The other outputs, each remembered for the next start as it is ticked.
     const auto addOutput = [&](const char* name, const QString& caption, const QString& tip,
                                const char* key) {
@@ -325,6 +332,7 @@ void frmMirvex::BuildPage1(QWidget* page) {
     addCaption(txtNumRooms, "Max # Rooms/Level (Min=5):", 3, 2)->setToolTip(roomsTip);
     answers->addWidget(txtNumRooms, 3, 3);
     answers->addWidget(chkAdvGrid, 4, 0, Qt::AlignRight);
+    answers->addWidget(chkJoinEveryRoom, 4, 1, 1, 4);
     // The other outputs, remembered for the next start rather than kept in a profile.
     answers->addWidget(
         AddLabel(page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),
@@ -472,12 +480,13 @@ void frmMirvex::SetTabOrder() {
     // preview's controls come last.
     auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
     auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
-    const std::array<QWidget*, 30> order = {
-        txtDM,      txtAdventureName, txtDungeon,     txtLevels,    txtFromLevel,      lstTerrain,
-        chkSub,     lstClimate,       Command5,       cmdRight[1],  txtFilter,         List1,
-        List2,      cmdRight[0],      cmdLeft[0],     txtNumRooms,  chkEveryEncounter, txtToLevel,
-        chkAdvGrid, chkJson,          chkMapPictures, chkVttScenes, chkPictureMaps,    cmdBack,
-        cmdNext,    Command4,         txtSeed,        cmdNewSeed,   previewLevel,      zoomFit};
+    const std::array<QWidget*, 31> order = {
+        txtDM,      txtAdventureName, txtDungeon, txtLevels,      txtFromLevel,      lstTerrain,
+        chkSub,     lstClimate,       Command5,   cmdRight[1],    txtFilter,         List1,
+        List2,      cmdRight[0],      cmdLeft[0], txtNumRooms,    chkEveryEncounter, txtToLevel,
+        chkAdvGrid, chkJoinEveryRoom, chkJson,    chkMapPictures, chkVttScenes,      chkPictureMaps,
+        cmdBack,    cmdNext,          Command4,   txtSeed,        cmdNewSeed,        previewLevel,
+        zoomFit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -622,6 +631,7 @@ GenerationOptions frmMirvex::OptionsFromControls() const {
     options.Climate = FromQt(lstClimate->currentText());
     options.Subterranean = chkSub->isChecked();
     options.EveryRoomEncounter = chkEveryEncounter->isChecked();
+    options.JoinEveryRoom = chkJoinEveryRoom->isChecked();
     options.Monsters.clear();
     for (int i = 0; i < List2->count(); ++i)
         options.Monsters.push_back(FromQt(List2->item(i)->text()));
@@ -804,6 +814,7 @@ void frmMirvex::LoadProfile(const QString& path) {
     txtLevels->setText(ToQt(profile.Levels));
     txtFromLevel->setText(ToQt(profile.MonFromLevel));
     txtToLevel->setText(ToQt(profile.MonToLevel));
+    chkJoinEveryRoom->setChecked(profile.JoinEveryRoom);
     // A missing or unusable check state ends the open here, as it always has:
     // the text boxes are filled, the check box and the monsters are not.
     if (!profile.ChkSub || (*profile.ChkSub != 0 && *profile.ChkSub != 1)) return;
@@ -828,6 +839,7 @@ void frmMirvex::SaveProfile(const QString& path) {
     profile.Terrain = FromQt(lstTerrain->currentText());
     profile.Climate = FromQt(lstClimate->currentText());
     profile.ChkSub = chkSub->isChecked() ? 1 : 0;
+    profile.JoinEveryRoom = chkJoinEveryRoom->isChecked();
     for (int i = 0; i < List2->count(); ++i)
         profile.Monsters.push_back(FromQt(List2->item(i)->text()));
     mCore.SaveProfile(FromQt(path), profile);

@@ -137,6 +137,7 @@ class frmMirvex : public QMainWindow {
     QLineEdit* txtLevels = nullptr;
     QLineEdit* txtNumRooms = nullptr;
     QCheckBox* chkAdvGrid = nullptr;
+    QCheckBox* chkJoinEveryRoom = nullptr;
     QCheckBox* chkJson = nullptr;
     QCheckBox* chkMapPictures = nullptr;
     QCheckBox* chkVttScenes = nullptr;

@@ -140,6 +140,7 @@ WebAnswers ReadAnswers(const val& answers) {
     options.Climate = Text(answers, "climate", defaults.Climate);
     options.Subterranean = Flag(answers, "subterranean", defaults.Subterranean);
     options.EveryRoomEncounter = Flag(answers, "everyRoomEncounter", defaults.EveryRoomEncounter);
+    options.JoinEveryRoom = Flag(answers, "joinEveryRoom", defaults.JoinEveryRoom);
     // The chosen list: sorted, each name once, as the wizard's list keeps it.
     for (const std::string& name : Texts(answers["monsters"]))
         AddToChosenList(options.Monsters, name);
@@ -442,6 +443,7 @@ class Session {
         updated.set("monFromLevel", FormatNumber(ReadLeadingNumber(profile.MonFromLevel)));
         updated.set("monToLevel", FormatNumber(ReadLeadingNumber(profile.MonToLevel)));
         updated.set("subterranean", profile.Subterranean);
+        updated.set("joinEveryRoom", profile.JoinEveryRoom);
         std::vector<std::string> monsters = read.Options.Monsters;
         for (const std::string& monster : profile.Monsters) AddToChosenList(monsters, monster);
         updated.set("monsters", TextArray(monsters));
@@ -454,7 +456,7 @@ class Session {
         SaveProfile(file.Path(),
                     {options.DMName, options.Adventure, options.Dungeon, options.Levels,
                      options.MonToLevel, options.MonFromLevel, options.Terrain, options.Climate,
-                     options.Subterranean, options.Monsters});
+                     options.Subterranean, options.Monsters, options.JoinEveryRoom});
         return Bytes(ReadWholeFile(file.Path()));
     }
 

@@ -71,6 +71,9 @@ struct MapRun {
     std::string Maps(const std::string& name) const {
         return dir.File("maps/the-sunken-crypt-level-01." + name);
     }
+    std::string PlayersMaps(const std::string& extension) const {
+        return dir.File("maps/the-sunken-crypt-level-01-players." + extension);
+    }
 };
 
 std::unique_ptr<MapRun> MakeRun(int maxRooms, int seed, int pixelsPerGrid) {
@@ -106,9 +109,10 @@ class MapFiles : public testing::TestWithParam<Case> {
 
 TEST_P(MapFiles, EachFormatIsWrittenUnderTheDungeonsName) {
     EXPECT_EQ(FilesIn(ThisRun().dir.File("maps")),
-              (std::vector<std::string>{"the-sunken-crypt-level-01.dd2vtt",
-                                        "the-sunken-crypt-level-01.png",
-                                        "the-sunken-crypt-level-01.svg"}));
+              (std::vector<std::string>{
+                  "the-sunken-crypt-level-01-players.png", "the-sunken-crypt-level-01-players.svg",
+                  "the-sunken-crypt-level-01.dd2vtt", "the-sunken-crypt-level-01.png",
+                  "the-sunken-crypt-level-01.svg"}));
 }
 
 // What Python's XML reader finds in the SVG, in the SVG's pixels, and where
@@ -133,10 +137,10 @@ struct SvgReading {
     double Y(double pixels) const { return top + pixels / scale; }
 };
 
-SvgReading ReadSvg(const MapRun& run) {
+SvgReading ReadSvg(const MapRun& run, const std::string& path = "") {
     SvgReading svg;
-    const auto read =
-        RunCommand("python3 " + Script("svg_shapes.py") + " " + Quote(run.Maps("svg")));
+    const auto read = RunCommand("python3 " + Script("svg_shapes.py") + " " +
+                                 Quote(path.empty() ? run.Maps("svg") : path));
     EXPECT_EQ(read.exitCode, 0) << read.output;
     std::istringstream in(read.output);
     for (std::string kind; in >> kind;) {
@@ -289,6 +293,67 @@ TEST_P(MapFiles, ThePngIsTheSvgsPicture) {
     EXPECT_GT(dark, static_cast<std::size_t>(width) * 10) << "a map is drawn";
     EXPECT_LT(differing, static_cast<std::size_t>(width) * height / 1000)
         << differing << " pixels differ";
+}
+
+// The players' PNG and SVG are the game master's without the trap letters:
+// the same size, the same lines and boxes, the same pixels everywhere but
+// where a letter stands.
+TEST_P(MapFiles, ThePlayersMapIsTheGameMastersWithoutTrapLetters) {
+    const MapRun& run = ThisRun();
+    const SvgReading master = ReadSvg(run);
+    const SvgReading players = ReadSvg(run, run.PlayersMaps("svg"));
+    EXPECT_EQ(players.width, master.width);
+    EXPECT_EQ(players.height, master.height);
+    const auto drawn = [](const SvgReading& svg) {
+        std::vector<std::tuple<Segment, std::string>> shapes;
+        for (const auto& line : svg.lines)
+            shapes.emplace_back(Normal(line.x1, line.y1, line.x2, line.y2), line.colour);
+        for (const Segment& box : svg.boxes) shapes.emplace_back(box, "box");
+        std::sort(shapes.begin(), shapes.end());
+        return shapes;
+    };
+    EXPECT_EQ(drawn(players), drawn(master));
+    std::size_t letters = 0;
+    std::vector<MapItem> trapBoxes;
+    for (const MapItem& item : run.map) {
+        if (item.type != MapItem::Type::Rectangle || !item.blank) continue;
+        letters += item.text.size();
+        trapBoxes.push_back(item);
+    }
+    ASSERT_GT(letters, 0u);
+    EXPECT_EQ(players.glyphs.size() + letters, master.glyphs.size()) << "no trap letter";
+
+    const CairoSurface gm(cairo_image_surface_create_from_png(run.Maps("png").c_str()));
+    const CairoSurface pc(cairo_image_surface_create_from_png(run.PlayersMaps("png").c_str()));
+    ASSERT_EQ(cairo_surface_status(pc.get()), CAIRO_STATUS_SUCCESS);
+    const int width = cairo_image_surface_get_width(gm.get());
+    const int height = cairo_image_surface_get_height(gm.get());
+    ASSERT_EQ(cairo_image_surface_get_width(pc.get()), width);
+    ASSERT_EQ(cairo_image_surface_get_height(pc.get()), height);
+    // A letter's place: its box, in pixels, and a cell around it for the glyph.
+    const double scale = master.scale;
+    const auto underALetter = [&](int x, int y) {
+        const double mapX = master.left + (x + 0.5) / scale;
+        const double mapY = master.top + (y + 0.5) / scale;
+        return std::any_of(trapBoxes.begin(), trapBoxes.end(), [&](const MapItem& box) {
+            const double margin = run.geometry.CellSize;
+            return mapX >= box.b - margin && mapX <= box.d + margin && mapY >= box.a - margin &&
+                   mapY <= box.c + margin;
+        });
+    };
+    const unsigned char* a = cairo_image_surface_get_data(gm.get());
+    const unsigned char* b = cairo_image_surface_get_data(pc.get());
+    const int stride = cairo_image_surface_get_stride(gm.get());
+    ASSERT_EQ(cairo_image_surface_get_stride(pc.get()), stride);
+    std::size_t underLetters = 0, elsewhere = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (a[y * stride + x * 4] == b[y * stride + x * 4]) continue;
+            ++(underALetter(x, y) ? underLetters : elsewhere);
+        }
+    }
+    EXPECT_GT(underLetters, 0u) << "the letters are gone";
+    EXPECT_EQ(elsewhere, 0u) << "nothing else differs";
 }
 
 // The document's black segments along each grid line, merged: what a wall of
@@ -553,17 +618,124 @@ TEST(Scenes, AScenesPictureIsAtMost16384PixelsASide) {
     EXPECT_EQ(checked.output, "map_size 90 90\npixels_per_grid 182\npicture 16380 16380\n");
 }
 
+// A walker's flood over one level: the occupied cells of the level model (the
+// JSON), from room 1's, across every cell edge that no wall of the scene
+// closes. Returns the rooms reached.
+std::set<int> FloodFromTheStairsRoom(const rapidjson::Value& level, const rapidjson::Value& scene) {
+    const int size = level["map"]["grid_size"].GetInt();
+    const auto index = [&](int row, int column) { return (row - 1) * size + column - 1; };
+    std::vector<int> room(static_cast<std::size_t>(size * size), -1);  // -1: rock
+    for (const auto& run : level["cells"].GetArray()) {
+        for (int column = run["from_column"].GetInt(); column <= run["to_column"].GetInt();
+             ++column)
+            room[index(run["row"].GetInt(), column)] = run["room"].GetInt();
+    }
+    // Closed edges: "w" r c is the west edge of cell (r, c), "n" its north edge.
+    std::set<std::tuple<char, int, int>> closed;
+    for (const auto& line : scene["line_of_sight"].GetArray()) {
+        for (rapidjson::SizeType i = 1; i < line.Size(); ++i) {
+            const auto at = [&](rapidjson::SizeType point, const char* axis) {
+                return static_cast<int>(std::lround(line[point][axis].GetDouble()));
+            };
+            const int x1 = at(i - 1, "x"), y1 = at(i - 1, "y"), x2 = at(i, "x"), y2 = at(i, "y");
+            if (y1 == y2) {
+                for (int x = std::min(x1, x2); x < std::max(x1, x2); ++x)
+                    closed.insert({'n', y1 + 1, x + 1});
+            } else {
+                for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y)
+                    closed.insert({'w', y + 1, x1 + 1});
+            }
+        }
+    }
+    const auto& first = level["rooms"][0];
+    std::vector<std::pair<int, int>> open;
+    std::vector<bool> seen(room.size(), false);
+    for (int row = first["row"].GetInt(); row < first["row"].GetInt() + first["height"].GetInt();
+         ++row) {
+        for (int column = first["column"].GetInt();
+             column < first["column"].GetInt() + first["width"].GetInt(); ++column) {
+            open.emplace_back(row, column);
+            seen[index(row, column)] = true;
+        }
+    }
+    std::set<int> reached;
+    while (!open.empty()) {
+        const auto [row, column] = open.back();
+        open.pop_back();
+        reached.insert(room[index(row, column)]);
+        const std::tuple<int, int, char, int, int> steps[] = {
+            {row, column - 1, 'w', row, column},
+            {row, column + 1, 'w', row, column + 1},
+            {row - 1, column, 'n', row, column},
+            {row + 1, column, 'n', row + 1, column}};
+        for (const auto& [nextRow, nextColumn, side, edgeRow, edgeColumn] : steps) {
+            if (nextRow < 1 || nextRow > size || nextColumn < 1 || nextColumn > size) continue;
+            const int next = index(nextRow, nextColumn);
+            if (room[next] < 0 || seen[next] || closed.count({side, edgeRow, edgeColumn})) continue;
+            seen[next] = true;
+            open.emplace_back(nextRow, nextColumn);
+        }
+    }
+    reached.erase(0);
+    return reached;
+}
+
+// With --join-every-room a walker gets from the stairs' room to every room of
+// every level, through the walls and doors a tabletop gets; without it some
+// rooms are out of reach. Either way the model's "reachable" says which.
+TEST(JoinEveryRoom, EveryRoomOfEveryLevelIsReachableWithTheOption) {
+    int apart = 0;
+    for (const bool join : {false, true}) {
+        for (const int maxRooms : {6, 30, 60, 120, 250}) {
+            SCOPED_TRACE("max rooms " + std::to_string(maxRooms) + (join ? ", joined" : ""));
+            test::TempDir dir;
+            const auto result = RunCommand(
+                Cli("--maps " + Quote(dir.File("maps")) + " --json " + Quote(dir.File("d.json")) +
+                    " --map-formats vtt --pixels-per-grid 20 --levels 6 --dungeon Deep --seed " +
+                    std::to_string(maxRooms) + " --max-rooms " + std::to_string(maxRooms) +
+                    (join ? " --join-every-room" : "")));
+            ASSERT_EQ(result.exitCode, 0) << result.output;
+            rapidjson::Document model;
+            model.Parse(test::ReadFile(dir.File("d.json")).c_str());
+            ASSERT_FALSE(model.HasParseError());
+            EXPECT_EQ(model["answers"]["join_every_room"].GetBool(), join);
+            for (const auto& level : model["levels"].GetArray()) {
+                const int number = level["number"].GetInt();
+                rapidjson::Document scene;
+                scene.Parse(test::ReadFile(
+                                dir.File("maps/deep-level-0" + std::to_string(number) + ".dd2vtt"))
+                                .c_str());
+                ASSERT_FALSE(scene.HasParseError());
+                const std::set<int> reached = FloodFromTheStairsRoom(level, scene);
+                for (const auto& room : level["rooms"].GetArray()) {
+                    const int roomNumber = room["number"].GetInt();
+                    const bool walked = reached.count(roomNumber) != 0;
+                    EXPECT_EQ(room["reachable"].GetBool(), walked)
+                        << "level " << number << ", room " << roomNumber;
+                    if (join) {
+                        EXPECT_TRUE(walked) << "level " << number << ", room " << roomNumber;
+                    } else {
+                        apart += walked ? 0 : 1;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(apart, 0) << "without the option, some rooms are out of reach";
+}
+
 TEST(MapFolder, MapsAloneOrChosenFormatsAndTheNameWithoutADungeon) {
     test::TempDir dir;
     const std::string maps = dir.File("made/for/maps");
     const auto result =
-        RunCommand(Cli("--maps " + Quote(maps) + " --map-formats PNG,vtt --levels 2 --seed 3"));
+        RunCommand(Cli("--maps " + Quote(maps) +
+                       " --map-formats PNG,vtt --map-variants players --levels 2 --seed 3"));
     // Without a name, the seed tells two dungeons' files apart.
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find(maps), std::string::npos) << result.output;
-    EXPECT_EQ(FilesIn(maps),
-              (std::vector<std::string>{"dungeon-3-level-01.dd2vtt", "dungeon-3-level-01.png",
-                                        "dungeon-3-level-02.dd2vtt", "dungeon-3-level-02.png"}));
+    EXPECT_EQ(FilesIn(maps), (std::vector<std::string>{
+                                 "dungeon-3-level-01-players.png", "dungeon-3-level-01.dd2vtt",
+                                 "dungeon-3-level-02-players.png", "dungeon-3-level-02.dd2vtt"}));
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"made"}) << "no document without -o";
 }
 
@@ -576,6 +748,9 @@ TEST(MapFolder, BadMapFlagsAreUsageErrors) {
         {"--maps " + maps + " --pixels-per-grid 401", "--pixels-per-grid"},
         {"--maps " + maps + " --map-formats png,gif", "\"gif\""},
         {"--maps " + maps + " --map-formats ''", "--map-formats"},
+        {"--maps " + maps + " --map-variants gm,dm", "\"dm\""},
+        {"--maps " + maps + " --map-variants ''", "--map-variants"},
+        {"-o " + out + " --map-variants gm", "--map-variants"},
         {"-o " + out + " --map-formats png", "--map-formats"},
         {"-o " + out + " --pixels-per-grid 50", "--pixels-per-grid"},
         {"--maps " + maps + " --map-style picture", "--map-style"},

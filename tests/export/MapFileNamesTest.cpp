@@ -69,7 +69,30 @@ TEST(MapFileNames, ADungeonsLevelFilesAreKnownByName) {
         {"the-crypt-annex-level-02.svg", "the-crypt", false},
     };
     for (const auto& [name, slug, ours] : cases)
-        EXPECT_EQ(IsLevelFileName(name, slug), ours) << name;
+        EXPECT_EQ(IsLevelFileOf(slug, name), ours) << name;
+}
+
+}  // namespace
+}  // namespace mirvex
+
+namespace mirvex {
+namespace {
+
+TEST(MapFileNames, LevelFilesAreKnownByTheirDungeon) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"the-crypt-level-01.png", true},
+        {"the-crypt-level-100.svg", true},
+        {"the-crypt-level-07-players.png", true},
+        {"the-crypt-level-02.dd2vtt", true},
+        {"the-crypt-level-1.png", false},              // not a name the program writes
+        {"the-crypt-level-01.png.bak", false},
+        {"the-crypt-level-01.txt", false},
+        {"the-crypt-level-01-level-01.png", false},    // the dungeon "The Crypt Level 01"
+        {"the-crypt-2-level-01.png", false},
+        {"other-the-crypt-level-01.png", false},
+        {".the-crypt-level-01.png.1-1.part", false},
+    };
+    for (const auto& [name, ofTheCrypt] : cases) EXPECT_EQ(IsLevelFileOf("the-crypt", name), ofTheCrypt) << name;
 }
 
 }  // namespace

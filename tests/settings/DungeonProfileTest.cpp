@@ -28,10 +28,11 @@ ProfileAnswers Sample() {
     answers.Climate = "Temperate";
     answers.Subterranean = false;
     answers.Monsters = {"Goblin", "Orc", "Troll"};
+    answers.JoinEveryRoom = true;
     return answers;
 }
 
-TEST(DungeonProfile, ASaveWritesTwoSectionsAndNineEntriesInTheirOrder) {
+TEST(DungeonProfile, ASaveWritesTwoSectionsAndTenEntriesInTheirOrder) {
     test::TempDir dir;
     const std::string path = dir.File("keep.mvx");
     SaveProfile(path, Sample());
@@ -46,6 +47,7 @@ TEST(DungeonProfile, ASaveWritesTwoSectionsAndNineEntriesInTheirOrder) {
               "Terrain=Forest\r\n"
               "Climate=Temperate\r\n"
               "chkSub=0\r\n"
+              "JoinEveryRoom=1\r\n"
               "[Monsters]\r\n"
               "1=Goblin\r\n"
               "2=Orc\r\n"
@@ -62,6 +64,7 @@ TEST(DungeonProfile, ASaveWritesTwoSectionsAndNineEntriesInTheirOrder) {
     EXPECT_EQ(opened.MonFromLevel, "2");
     EXPECT_EQ(opened.MonToLevel, "5");
     EXPECT_FALSE(opened.Subterranean);
+    EXPECT_TRUE(opened.JoinEveryRoom);
     EXPECT_EQ(opened.Terrain, "Any") << "terrain and climate are saved but not read back";
     EXPECT_EQ(opened.Monsters, Sample().Monsters);
 }
@@ -84,7 +87,9 @@ TEST(DungeonProfile, AProfileWrittenOnWindowsOpensWithItsValues) {
                     "2=Gnome\r\n");
     ProfileAnswers opened;
     opened.Subterranean = false;
+    opened.JoinEveryRoom = true;
     EXPECT_EQ(LoadProfile(path, opened).end, ProfileLoadEnd::Complete);
+    EXPECT_FALSE(opened.JoinEveryRoom) << "a profile of an older program: not joined";
     EXPECT_EQ(opened.DMName, "Caf\xC3\xA9 Owner");
     EXPECT_EQ(opened.Adventure, "Na\xC3\xAFve Quest ")
         << "quotes keep the blanks, the read drops the leading ones";
@@ -101,8 +106,10 @@ TEST(DungeonProfile, AProfileWrittenOnWindowsOpensWithItsValues) {
     const std::string bytes = test::ReadFile(path);
     EXPECT_NE(bytes.find("dmname=Caf\xE9 Owner\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("; notes from the game master\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\r\nMonFromLevel=\r\nClimate=Any\r\n[Monsters]\r\n1=Dwarf\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        bytes.find(
+            "\r\nMonFromLevel=\r\nClimate=Any\r\nJoinEveryRoom=0\r\n[Monsters]\r\n1=Dwarf\r\n"),
+        std::string::npos)
         << bytes;
     EXPECT_NE(bytes.find("\r\nCHKSUB=1\r\n"), std::string::npos) << bytes;
 }

@@ -170,6 +170,58 @@ class CoreWizardTest : public QObject {
         QVERIFY(saved.find("DMName=Morgan") != std::string::npos);
         QVERIFY(saved.find("8675309") == std::string::npos);
     }
+
+    // "Join every room" ticked in the wizard writes what mirvex-cli
+    // --join-every-room writes, goes into a profile and comes back from it,
+    // and mirvex-cli reads it from that profile.
+    void joinEveryRoomThroughTheWizardTheCliAndAProfile() {
+        CoreWizard core(MIRVEX_DATABASE_PATH);
+        ScriptedPrompts prompts;
+        frmMirvex window(core, prompts, 1ms);
+        QVERIFY(window.Form_Load(frmMirvex::Splash::Skip));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* join = Find<QCheckBox>(window, "chkJoinEveryRoom");
+        QCOMPARE(join->text(), QStringLiteral("&Join every room"));
+        QVERIFY(!join->isChecked());
+        Find<QLineEdit>(window, "txtLevels")->setText("2");
+        Find<QLineEdit>(window, "txtNumRooms")->setText("60");
+        Find<QLineEdit>(window, "txtSeed")->setText("4242");
+        QTest::mouseClick(join, Qt::LeftButton, {}, QPoint(join->height() / 2, join->height() / 2));
+        QVERIFY(join->isChecked());
+
+        const QString profile = dir.filePath("joined.mvx");
+        prompts.OpenAnswers.push_back(profile);
+        window.mnuFile_Save_Click();
+        QVERIFY(ReadFile(profile.toStdString()).find("JoinEveryRoom=1\r\n") != std::string::npos);
+        join->setChecked(false);
+        prompts.OpenAnswers.push_back(profile);
+        window.mnuFile_Open_Click();
+        QVERIFY(join->isChecked());
+
+        const QString document = dir.filePath("wizard-joined.rtf");
+        prompts.SaveAnswers.push_back(document);
+        QTest::mouseClick(Find<QPushButton>(window, "Command4"), Qt::LeftButton);
+        QCOMPARE(prompts.Messages.back().Text, QStringLiteral("Dungeon Complete"));
+        const std::string written = ReadFile(document.toStdString());
+        QVERIFY(written.size() > 10000);
+
+        const auto cli = [&](const QString& name, QStringList extra) {
+            const QString path = dir.filePath(name);
+            QProcess process;
+            process.start(QStringLiteral(MIRVEX_CLI_PATH),
+                          QStringList{"-o", path, "--database", MIRVEX_DATABASE_PATH, "--seed",
+                                      "4242", "--max-rooms", "60", "--no-monsters"} +
+                              extra);
+            if (!process.waitForFinished(60000) || process.exitCode() != 0) return std::string();
+            return ReadFile(path.toStdString());
+        };
+        QVERIFY(written == cli("cli-joined.rtf", {"--levels", "2", "--join-every-room"}));
+        QVERIFY(written == cli("cli-profile.rtf", {"--profile", profile}));
+        const std::string apart = cli("cli-apart.rtf", {"--levels", "2"});
+        QVERIFY(apart.size() > 10000);
+        QVERIFY(written != apart);
+    }
 };
 
 }  // namespace mirvex::test

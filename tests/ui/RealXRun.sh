@@ -60,6 +60,7 @@ field "the dungeon's name" && answer "The Sunken Crypt"
 field "the levels" && answer "2"
 field "the rooms per level"
 field "the adventurer's grid"
+field "Join every room"
 field "JSON" && tick
 field "Map pictures" && tick
 field "VTT scenes" && tick

@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "FakeWizardCore.h"
@@ -90,7 +92,22 @@ class WizardTest : public QObject {
             }
             splashShownDuringReads = splashShownDuringReads && visible;
         };
-        Start();
+        // A tick of an hour keeps the splash up through the reads however slow
+        // they are; once they are over (the settings are open) a click ends it.
+        QTimer endSplash;
+        connect(&endSplash, &QTimer::timeout, this, [this] {
+            if (std::find(core.Calls.begin(), core.Calls.end(), "settings") == core.Calls.end())
+                return;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("frmSplash") && top->isVisible())
+                    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            }
+        });
+        endSplash.start(10);
+        window = std::make_unique<frmMirvex>(core, prompts, 1h);
+        QVERIFY(window->Form_Load());
+        endSplash.stop();
+        window->show();
         QVERIFY(splashShownDuringReads);
         QCOMPARE(core.BetweenReadsCalls, 7);
         QVERIFY(core.ReceivedRandom != nullptr);
@@ -659,8 +676,8 @@ class WizardTest : public QObject {
             "txtFromLevel", "lstTerrain",       "chkSub",      "lstClimate",
             "Command5",     "cmdRight1",        "List1",       "List2",
             "cmdRight0",    "cmdLeft0",         "txtNumRooms", "chkEveryEncounter",
-            "txtToLevel",   "chkAdvGrid",       "cmdBack",     "cmdNext",
-            "Command4"};
+            "txtToLevel",   "chkAdvGrid",       "chkJoinEveryRoom", "cmdBack",
+            "cmdNext",      "Command4"};
         QStringList chain;
         QWidget* widget = Find<QLineEdit>("txtDM");
         do {

@@ -128,15 +128,12 @@ xd_window_type() {
 xd_windows() {
     local name="$1" pid="${2:-}" id
     shift 2 || shift $#
-    local search=(xdotool search)
+    # --all: xdotool's criteria are alternatives unless told otherwise, and a
+    # search for a dialog of the program would return its main window too.
+    local search=(xdotool search --all)
     [ -n "$pid" ] && search+=(--pid "$pid")
-    [ -n "$name" ] && search+=(--name "$name")
-    [ -n "$pid$name" ] || search+=(--name '')
+    search+=(--name "$name")
     for id in $("${search[@]}" 2> /dev/null | sort -n); do
-        # --pid alone takes no title into account; --name alone no process.
-        if [ -n "$pid" ] && [ -n "$name" ]; then
-            [ "$(xdotool getwindowpid "$id" 2> /dev/null)" = "$pid" ] || continue
-        fi
         xd_viewable "$id" || continue
         [ $# -eq 0 ] || "$@" "$id" || continue
         echo "$id"

@@ -49,10 +49,11 @@ const text = (bytes) => Buffer.from(bytes).toString('latin1');
 
 const cases = [
   {
-    name: 'three named levels',
-    answers: { dmName: 'Ann', dungeon: 'The Sunken Crypt', adventure: 'Ashes', levels: '3', seed: '1', monsters: [] },
+    name: 'three named levels, every room joined',
+    answers: { dmName: 'Ann', dungeon: 'The Sunken Crypt', adventure: 'Ashes', levels: '3', seed: '1', monsters: [],
+      joinEveryRoom: true },
     flags: ['--dm', 'Ann', '--dungeon', 'The Sunken Crypt', '--adventure', 'Ashes', '--levels', '3', '--seed', '1',
-      '--no-monsters'],
+      '--no-monsters', '--join-every-room'],
     slug: 'the-sunken-crypt',
   },
   {

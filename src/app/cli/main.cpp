@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RemoveOnSignals.h"
 #include "app/cli/HelpFormatter.h"
 #include "base/Error.h"
+#include "base/OutputFiles.h"
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "export/JsonExport.h"
@@ -69,6 +71,41 @@ bool SameFile(const std::string& first, const std::string& second) {
     return error ? first == second : a == b;
 }
 
+// The flag takes a whole number, as --max-rooms and --pixels-per-grid take
+// theirs; a profile's level text keeps the reading the wizard gives it.
+void RequireWholeLevels(const std::string& text) {
+    if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) return;
+    throw mirvex::MirvexError(std::string(mirvex::kLevelsField) + ": --levels \"" + text +
+                                  "\" is not a whole number; enter one from 0 to " +
+                                  std::to_string(mirvex::kLevelsHighest) + ".",
+                              mirvex::ErrorNumber::BadInput);
+}
+
+// Every output named on the command line, checked before anything is read or
+// generated: a folder, a socket, a read-only file or folder, or two outputs
+// naming one file are refused here with the reason.
+void CheckOutputs(const std::vector<std::string>& paths) {
+    mirvex::OutputFiles check;
+    for (const std::string& path : paths) {
+        if (!path.empty()) check.Claim(path);
+    }
+}
+
+// Whether a file the run writes is the program's standard output (-o
+// /dev/stdout, or a path that names the file standard output goes to): the
+// closing line then goes to standard error, after the document, not into it.
+bool WritesStandardOutput(const std::vector<std::string>& paths) {
+    try {
+        const mirvex::OutputTarget out = mirvex::InspectTarget("/dev/stdout");
+        for (const std::string& path : paths) {
+            if (!path.empty() && mirvex::SameTarget(mirvex::InspectTarget(path), out)) return true;
+        }
+    } catch (const mirvex::MirvexError&) {
+        // Standard output closed or read-only: the line goes nowhere useful anyway.
+    }
+    return false;
+}
+
 void PrintLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) std::cout << line << "\n";
 }
@@ -118,6 +155,7 @@ int Run(int argc, char** argv) {
     std::string jsonOutput;
     std::string mapsFolder;
     std::string mapFormats = "svg,png,vtt";
+    std::string mapVariants = "gm,players";
     std::int32_t pixelsPerGrid = mirvex::kPixelsPerGridDefault;
     std::string mapStyle = "shapes";
     bool noGrid = false;
@@ -145,6 +183,11 @@ int Run(int argc, char** argv) {
                    "The map files to write, any of svg, png and vtt, comma-separated")
         ->capture_default_str()
         ->needs(mapsOption);
+    app.add_option("--map-variants", mapVariants,
+                   "Whose PNG and SVG maps to write, gm (everything) and players (no trap "
+                   "letters, named -players), comma-separated; scenes are the players' map")
+        ->capture_default_str()
+        ->needs(mapsOption);
     app.add_option("--pixels-per-grid", pixelsPerGrid,
                    "Pixels a grid square in the PNG, SVG and VTT maps")
         ->capture_default_str()
@@ -163,6 +206,9 @@ int Run(int argc, char** argv) {
     app.add_flag("--no-grid", noGrid, "Leave out the adventurer's grid page of each level");
     app.add_flag("--every-room-encounter", options.EveryRoomEncounter,
                  "Every room has an encounter (with at least one monster chosen)");
+    app.add_flag("--join-every-room", options.JoinEveryRoom,
+                 "Join every room the stairs' room cannot reach with a hall of its own, so every "
+                 "room can be walked to");
     app.add_option("--seed", seed, "Seed of the random source, to make a document again");
     app.add_option("--database", database,
                    "The reference database to read (default: Mirvex.mdb beside the program, "
@@ -230,6 +276,8 @@ int Run(int argc, char** argv) {
                   << "\"; give each output a file of its own\n";
         return 2;
     }
+    if (app.count("--levels") != 0) RequireWholeLevels(options.Levels);
+    CheckOutputs({output, jsonOutput, saveProfile.value_or("")});
     if (mapStyle == "picture" && output.empty()) {
         std::cerr
             << "mirvex-cli: --map-style draws the document's maps; name the document with -o\n";
@@ -240,6 +288,13 @@ int Run(int argc, char** argv) {
         formats = mirvex::ParseMapFormats(mapFormats);
     } catch (const mirvex::MirvexError& error) {
         std::cerr << "mirvex-cli: --map-formats: " << error.Description() << "\n";
+        return 2;
+    }
+    std::vector<mirvex::MapFileVariant> variants;
+    try {
+        variants = mirvex::ParseMapVariants(mapVariants);
+    } catch (const mirvex::MirvexError& error) {
+        std::cerr << "mirvex-cli: --map-variants: " << error.Description() << "\n";
         return 2;
     }
     options.AdventurersGrid = !noGrid;
@@ -260,6 +315,7 @@ int Run(int argc, char** argv) {
         take("--from-level", options.MonFromLevel, answers.MonFromLevel);
         take("--to-level", options.MonToLevel, answers.MonToLevel);
         if (!noSubterranean) options.Subterranean = answers.Subterranean;
+        if (app.count("--join-every-room") == 0) options.JoinEveryRoom = answers.JoinEveryRoom;
         if (!noMonsters) {
             monsters.insert(monsters.begin(), answers.Monsters.begin(), answers.Monsters.end());
         }
@@ -306,7 +362,8 @@ int Run(int argc, char** argv) {
         mirvex::SaveProfile(*saveProfile,
                             {options.DMName, options.Adventure, options.Dungeon, options.Levels,
                              options.MonToLevel, options.MonFromLevel, options.Terrain,
-                             options.Climate, options.Subterranean, options.Monsters});
+                             options.Climate, options.Subterranean, options.Monsters,
+                             options.JoinEveryRoom});
     }
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
@@ -340,7 +397,8 @@ int Run(int argc, char** argv) {
     if (!mapsFolder.empty() || picturedMaps) mapModule.emplace();
     std::unique_ptr<mirvex::MapFiles> maps;
     if (!mapsFolder.empty())
-        maps = mapModule->Writers().Files(mirvex::MapExportOptions{mapsFolder, formats, pixelsPerGrid});
+        maps = mapModule->Writers().Files(
+            mirvex::MapExportOptions{mapsFolder, formats, variants, pixelsPerGrid});
     std::unique_ptr<mirvex::MapPictureMaker> printedMaps;
     if (picturedMaps) printedMaps = mapModule->Writers().PrintedPictures();
 
@@ -362,22 +420,29 @@ int Run(int argc, char** argv) {
         listeners.Add(json.emplace(jsonOutput));
         written.push_back(jsonOutput);
     }
+    // A dungeon of no levels has no maps: the folder is not kept either.
     if (maps) {
         maps->AddTo(listeners);
-        written.push_back("the maps in " + mapsFolder);
+        if (mirvex::LevelCount(options) > 0) written.push_back("the maps in " + mapsFolder);
     }
     generator.Generate(options, listeners);
     std::cerr << notice << sceneNotice;
-    std::cout << "Wrote ";
-    for (std::size_t i = 0; i < written.size(); ++i)
-        std::cout << (i == 0 ? "" : ", ") << written[i];
-    std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
+    std::ostream& closing = WritesStandardOutput({output, jsonOutput}) ? std::cerr : std::cout;
+    if (written.empty()) {
+        closing << "Wrote no file: the dungeon has no levels, so no maps; seed " << *options.Seed
+                << "\n";
+        return 0;
+    }
+    closing << "Wrote ";
+    for (std::size_t i = 0; i < written.size(); ++i) closing << (i == 0 ? "" : ", ") << written[i];
+    closing << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    mirvex::RemoveTemporariesOnSignals();
     try {
         return Run(argc, argv);
     } catch (const mirvex::MirvexError& error) {

@@ -56,11 +56,12 @@ std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
 void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
                           const WizardOutputs& outputs, const GenerationProgress& progress) {
     if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
+    // The run's files outlive the writers that make them: declared first.
+    DungeonListeners listeners;
     // The control listens first, so a cancelled level never reaches an output.
     RunControl control(progress.Cancelled, progress.LevelDone);
     DocumentWriter document(outputPath, progress.LevelsWritten);
     OutputListeners others(outputs, document);
-    DungeonListeners listeners;
     listeners.Add(control);
     listeners.Add(document);
     others.AddTo(listeners);
@@ -85,19 +86,19 @@ std::optional<PreviewedLevel> CoreWizard::PreviewLevel(const GenerationOptions& 
 WizardProfile CoreWizard::LoadProfile(const std::string& path) {
     ProfileAnswers answers;
     const ProfileLoadResult result = mirvex::LoadProfile(path, answers);
-    WizardProfile profile{answers.DMName,  answers.Adventure,  answers.Dungeon,
-                          answers.Levels,  answers.MonToLevel, answers.MonFromLevel,
-                          answers.Terrain, answers.Climate,    std::nullopt,
-                          answers.Monsters};
+    WizardProfile profile{answers.DMName,   answers.Adventure,    answers.Dungeon,
+                          answers.Levels,   answers.MonToLevel,   answers.MonFromLevel,
+                          answers.Terrain,  answers.Climate,      std::nullopt,
+                          answers.Monsters, answers.JoinEveryRoom};
     if (result.end != ProfileLoadEnd::NoCheckState) profile.ChkSub = answers.Subterranean ? 1 : 0;
     return profile;
 }
 
 void CoreWizard::SaveProfile(const std::string& path, const WizardProfile& profile) {
-    ProfileAnswers answers{profile.DMName,  profile.Adventure,  profile.Dungeon,
-                           profile.Levels,  profile.MonToLevel, profile.MonFromLevel,
-                           profile.Terrain, profile.Climate,    profile.ChkSub.value_or(0) == 1,
-                           profile.Monsters};
+    ProfileAnswers answers{profile.DMName,   profile.Adventure,    profile.Dungeon,
+                           profile.Levels,   profile.MonToLevel,   profile.MonFromLevel,
+                           profile.Terrain,  profile.Climate,      profile.ChkSub.value_or(0) == 1,
+                           profile.Monsters, profile.JoinEveryRoom};
     mirvex::SaveProfile(path, answers);
 }
 

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/RemoveOnSignals.h"
 #include "app/gui/CoreWizard.h"
 #include "base/Error.h"
 #include "refdata/DatabaseLocation.h"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
         return error.get_exit_code() == 0 ? code : 2;
     }
 
+    // A wizard ended by Ctrl-C, SIGTERM or a closed terminal in the middle of
+    // a run leaves no temporary file behind.
+    mirvex::RemoveTemporariesOnSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvex"));
     QApplication::setApplicationVersion(QStringLiteral(MIRVEX_VERSION));

@@ -1,0 +1,149 @@
+#include "base/OutputFiles.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include "base/Error.h"
+#include "base/TemporaryTable.h"
+
+namespace mirvex {
+
+namespace {
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+OutputFiles::OutputFiles() : mTable(TemporaryTable::OfProcess()) {}
+
+OutputFiles::~OutputFiles() = default;
+
+std::size_t OutputFiles::Claim(const std::string& path) {
+    OutputTarget target = InspectTarget(path);
+    for (const Claimed& other : mClaims) {
+        if (SameTarget(other.Target, target)) {
+            throw MirvexError(
+                "\"" + other.Target.Named + "\" and \"" + path +
+                    "\" name the same file; give each output a file of its own.",
+                ErrorNumber::BadInput);
+        }
+    }
+    // A leftover of a killed run that wrote here goes before this run adds its
+    // own temporaries (and needs the room).
+    if (target.Kind != TargetKind::Stream) RemoveLeftovers(target.Folder, NameOf(target.Path));
+    mClaims.push_back(Claimed{std::move(target), nullptr});
+    return mClaims.size() - 1;
+}
+
+AtomicFile& OutputFiles::Open(std::size_t claim) {
+    Claimed& claimed = mClaims.at(claim);
+    if (claimed.File) {
+        throw MirvexError("The file \"" + claimed.Target.Named + "\" was begun twice.",
+                          ErrorNumber::General, "OutputFiles");
+    }
+    claimed.File = std::make_unique<AtomicFile>(claimed.Target, mTable);
+    return *claimed.File;
+}
+
+void OutputFiles::Remove(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return;
+    if (S_ISDIR(info.st_mode)) return;
+    const std::string folder = FolderOf(path);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw MirvexError("Cannot remove the older file \"" + path + "\": " + std::strerror(errno) + ".",
+                          ErrorNumber::PathNotFound);
+    }
+    mRemovals.push_back(Removed{path, {}, -1, false});
+}
+
+void OutputFiles::RestoreRemoved() noexcept {
+    for (Removed& removed : mRemovals) {
+        if (!removed.Moved) continue;
+        ::rename(removed.Aside.c_str(), removed.Path.c_str());
+        mTable.Release(removed.Slot);
+        removed.Moved = false;
+    }
+}
+
+void OutputFiles::Commit() {
+    for (Claimed& claimed : mClaims) {
+        if (claimed.File && claimed.File->IsOpen()) claimed.File->Close();
+    }
+    // A file this run writes is never one it removes.
+    std::set<std::string> written;
+    for (const Claimed& claimed : mClaims) {
+        written.insert(claimed.Target.Path);
+        written.insert(claimed.Target.Named);
+    }
+
+    std::set<std::string> folders;
+    {
+        const CommitWindow window(mTable);
+        std::size_t placed = 0;
+        std::string failedPath;
+        int error = 0;
+        for (Removed& removed : mRemovals) {
+            if (written.count(removed.Path) != 0) continue;
+            removed.Aside = NextTemporaryPath(FolderOf(removed.Path), NameOf(removed.Path));
+            removed.Slot = mTable.Add(removed.Aside.c_str());
+            if (::rename(removed.Path.c_str(), removed.Aside.c_str()) != 0) {
+                error = errno;
+                mTable.Release(removed.Slot);
+                if (error == ENOENT) {  // gone already: nothing to do
+                    error = 0;
+                    continue;
+                }
+                failedPath = removed.Path;
+                break;
+            }
+            removed.Moved = true;
+            folders.insert(FolderOf(removed.Path));
+        }
+        for (; error == 0 && placed < mClaims.size(); ++placed) {
+            Claimed& claimed = mClaims[placed];
+            if (!claimed.File) continue;
+            error = Place(*claimed.File);
+            if (error != 0) failedPath = claimed.Target.Named;
+        }
+        if (error != 0) {
+            for (std::size_t i = placed; i-- > 0;) {
+                if (mClaims[i].File) mClaims[i].File->Restore();
+            }
+            RestoreRemoved();
+            mClaims.clear();
+            throw MirvexError("Cannot replace \"" + failedPath + "\": " + std::strerror(error) +
+                                  ". No file was changed: the earlier files are as they were.",
+                              ErrorNumber::PathNotFound);
+        }
+        for (Claimed& claimed : mClaims) {
+            if (!claimed.File) continue;
+            claimed.File->Finish();
+            if (claimed.Target.Kind != TargetKind::Stream) folders.insert(claimed.Target.Folder);
+        }
+        for (Removed& removed : mRemovals) {
+            if (!removed.Moved) continue;
+            ::unlink(removed.Aside.c_str());
+            mTable.Release(removed.Slot);
+            removed.Moved = false;
+        }
+    }
+    for (const std::string& folder : folders) SyncFolder(folder);
+    mClaims.clear();
+    mRemovals.clear();
+}
+
+}  // namespace mirvex
