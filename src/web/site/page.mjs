@@ -499,6 +499,8 @@ function showDownloads(made) {
   });
   $('lstDownloads').replaceChildren(...items);
   $('lblDownloads').textContent = `Dungeon Complete: seed ${made.seed}`;
+  // How long the core took, for the benchmark to read.
+  $('Downloads').dataset.coreMilliseconds = String(made.coreMilliseconds);
   $('Downloads').hidden = false;
   zip.focus();
 }
@@ -601,6 +603,7 @@ async function start() {
   fillList($('List2'), answers.monsters);
   pickListsChanged();
   await refreshPreview();
+  performance.mark('mirvex:first-preview');
   document.dispatchEvent(new CustomEvent('mirvex:ready'));
 }
 

@@ -109,10 +109,12 @@ async function documentPictures(answers) {
 
 async function generate(id, answers) {
   const pictures = await documentPictures(answers);
+  const started = performance.now();
   const made = core.generate(answers, (done, total) => {
     postMessage({ id, progress: [done, total] });
     return true;
   }, pictures);
+  const coreMilliseconds = performance.now() - started;
   const files = [];
   const name = documentName(made);
   files.push({ name: `${name}.rtf`, bytes: toBytes(made.rtf), type: 'application/rtf' });
@@ -145,7 +147,7 @@ async function generate(id, answers) {
     postMessage({ id, progress: [Number(entry.number), toArray(made.levels).length], drawing: true });
   }
   const zip = zipSync(Object.fromEntries(files.map((file) => [file.name, file.bytes])), { level: 6, mtime: new Date() });
-  const result = { name, seed: String(made.seed), files, zip: { name: `${name}.zip`, bytes: zip, type: 'application/zip' } };
+  const result = { name, seed: String(made.seed), coreMilliseconds, files, zip: { name: `${name}.zip`, bytes: zip, type: 'application/zip' } };
   return { result, transfer: [...files.map((file) => file.bytes.buffer), zip.buffer] };
 }
 
