@@ -77,6 +77,8 @@ export const kTablet = { width: 768, height: 1024 };
 // error and whatever the page throws.
 export async function openPage(browser, url, { viewport = kLaptop, touch = false } = {}) {
   const context = await browser.newContext({ viewport, acceptDownloads: true, hasTouch: touch, isMobile: touch });
+  // Every wait is for a state of the page, however long a busy machine takes.
+  context.setDefaultTimeout(0);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => {

@@ -25,7 +25,7 @@ export function defaultAnswers() {
     json: false,
     mapFormats: [],
     mapVariants: ['gm', 'players'],
-    pixelsPerGrid: 100,
+    pixelsPerGrid: '100',
   };
 }
 
@@ -61,11 +61,7 @@ export function answersFromAddress(fragment) {
     if (!parameters.has(key)) continue;
     const text = parameters.get(key);
     const current = answers[field];
-    if (typeof current === 'boolean') answers[field] = text === '1' || text === 'true';
-    else if (typeof current === 'number') {
-      const number = Number.parseInt(text, 10);
-      if (Number.isFinite(number)) answers[field] = number;
-    } else answers[field] = text;
+    answers[field] = typeof current === 'boolean' ? text === '1' || text === 'true' : text;
   }
   if (parameters.has('maps')) answers.mapFormats = splitList(parameters.get('maps'), ['png', 'svg', 'vtt']);
   if (parameters.has('variants')) answers.mapVariants = splitList(parameters.get('variants'), ['gm', 'players']);

@@ -101,7 +101,7 @@ function readAnswers() {
     json: $('chkJson').checked,
     mapFormats: formats,
     mapVariants: ['gm', 'players'],
-    pixelsPerGrid: Number.parseInt($('txtPixelsPerGrid').value, 10) || 0,
+    pixelsPerGrid: $('txtPixelsPerGrid').value,
   };
 }
 
@@ -125,7 +125,7 @@ function writeAnswers(answers) {
   $('chkJson').checked = answers.json;
   $('chkMapPictures').checked = answers.mapFormats.includes('png') || answers.mapFormats.includes('svg');
   $('chkVttScenes').checked = answers.mapFormats.includes('vtt');
-  $('txtPixelsPerGrid').value = String(answers.pixelsPerGrid);
+  $('txtPixelsPerGrid').value = answers.pixelsPerGrid;
 }
 
 // The answers the core is asked with: an empty seed box stands for the seed

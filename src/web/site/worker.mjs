@@ -66,21 +66,36 @@ function toBytes(value) {
   return new Uint8Array(value);
 }
 
-// The frame of a level's map picture files (the whole map) and of its scene's
-// picture: the scene says how many cells it spans; the picture is the
-// content's box widened to that many cells around its centre.
-function sceneFrame(drawing, scene, pixelsPerGrid) {
-  const size = scene.resolution.map_size;
-  const cell = drawing.geometry.cellSize;
+// The part of the map a scene's picture shows. The scene says how many cells
+// the picture spans: when that is the whole grid, the picture is the grid;
+// otherwise it is what the level holds (the content's box), widened to that
+// many cells around it.
+function sceneFrame(drawing, resolution) {
+  const { map_size: size, pixels_per_grid: pixelsPerGrid } = resolution;
+  const { cellSize: cell, offset, gridSize } = drawing.geometry;
+  if (size.x === gridSize && size.y === gridSize) {
+    const first = offset + cell;
+    const last = offset + cell * (gridSize + 1);
+    return drawing.frameAtPixelsPerGrid({ left: first, top: first, right: last, bottom: last }, pixelsPerGrid);
+  }
   const content = drawing.content;
   const widen = (low, high, cells) => {
-    const extra = cells * cell - (high - low);
-    const before = Math.floor(extra / cell / 2) * cell;
+    const before = Math.floor((cells * cell - (high - low)) / cell / 2) * cell;
     return [low - before, low - before + cells * cell];
   };
   const [left, right] = widen(content.left, content.right, size.x);
   const [top, bottom] = widen(content.top, content.bottom, size.y);
   return drawing.frameAtPixelsPerGrid({ left, top, right, bottom }, pixelsPerGrid);
+}
+
+// A browser draws no canvas wider or taller than this; a larger picture is
+// drawn at fewer pixels a square, the most that fit.
+const kCanvasSideLimit = 16384;
+function withinCanvasLimit(drawing, frame) {
+  const side = Math.max(frame.width, frame.height);
+  if (side <= kCanvasSideLimit) return frame;
+  const cells = side / (frame.pixelsPerUnit * drawing.geometry.cellSize);
+  return drawing.frameAtPixelsPerGrid(frame.area, Math.floor(kCanvasSideLimit / cells));
 }
 
 function base64Of(bytes) {
@@ -128,15 +143,15 @@ async function generate(id, answers) {
     for (const variant of variants) {
       if (!formats.has('png') && !formats.has('svg')) break;
       const drawing = new LevelDrawing(level, variant === 'players' ? Variant.Players : Variant.GameMaster);
-      const frame = drawing.frameAtPixelsPerGrid(drawing.wholeMap, answers.pixelsPerGrid);
+      const frame = drawing.frameAtPixelsPerGrid(drawing.wholeMap, Number.parseInt(answers.pixelsPerGrid, 10));
       const stem = folder + entry.slug + (variant === 'players' ? '-players' : '');
-      if (formats.has('png')) files.push({ name: `${stem}.png`, bytes: await pngOf(drawing, frame), type: 'image/png' });
+      if (formats.has('png')) files.push({ name: `${stem}.png`, bytes: await pngOf(drawing, withinCanvasLimit(drawing, frame)), type: 'image/png' });
       if (formats.has('svg')) files.push({ name: `${stem}.svg`, bytes: strToU8(drawing.svg(frame)), type: 'image/svg+xml' });
     }
     if (formats.has('vtt') && entry.scene) {
       const players = new LevelDrawing(level, Variant.Players);
       const scene = JSON.parse(entry.scene.replace('"@IMAGE@"', '""'));
-      const frame = sceneFrame(players, scene, scene.resolution.pixels_per_grid);
+      const frame = sceneFrame(players, scene.resolution);
       const image = base64Of(await pngOf(players, frame));
       files.push({
         name: `${folder}${entry.slug}.dd2vtt`,
