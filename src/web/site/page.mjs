@@ -16,6 +16,7 @@ class CoreWorker {
     this.nextId = 1;
     this.onProgress = null;
     this.ready = new Promise((resolve, reject) => {
+      this.abandon = reject;
       this.worker.onmessage = ({ data }) => {
         if ('ready' in data) resolve(data.ready);
         else if ('failed' in data) reject(new Error(data.failed));
@@ -51,9 +52,13 @@ class CoreWorker {
     });
   }
 
+  // Ends the worker at once; whatever waits on it, its start included, hears
+  // that it was cancelled.
   terminate() {
     this.worker.terminate();
-    for (const { reject } of this.pending.values()) reject(new DOMException('Cancelled', 'AbortError'));
+    const cancelled = new DOMException('Cancelled', 'AbortError');
+    this.abandon(cancelled);
+    for (const { reject } of this.pending.values()) reject(cancelled);
     this.pending.clear();
   }
 }
