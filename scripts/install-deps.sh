@@ -3,9 +3,11 @@
 #
 #   scripts/install-deps.sh          what building and running needs (./run.sh,
 #                                    scripts/package.sh)
-#   scripts/install-deps.sh --test   that, and what the tests, the benchmarks,
-#                                    the fuzz targets and the package's checks
-#                                    need (./test.sh)
+#   scripts/install-deps.sh --web    what building the web site needs
+#                                    (scripts/build-web.sh)
+#   scripts/install-deps.sh --test   all of that, and what the tests, the
+#                                    benchmarks, the fuzz targets and the
+#                                    package's checks need (./test.sh)
 #
 # Installs only what is missing: with apt-get when run as root, otherwise it
 # prints the command to run and exits non-zero.
@@ -33,6 +35,14 @@ build_and_run=(
     dpkg-dev file
 )
 
+# What the web site is built with: the WebAssembly compiler and the tools it
+# runs on (Node, with Debian's acorn), npm for the pinned npm packages (SQLite's
+# source, the page's ZIP writer, the browser tests' driver). The native
+# packages above build the reference database the site serves.
+web=(
+    emscripten nodejs npm
+)
+
 # A package only the tests, benchmarks, fuzzing or the package's checks use: a
 # test library, a reader or validator that judges our output, a virtual X
 # server, a linter.
@@ -42,8 +52,9 @@ test_only=(
     time
     # the window tests and screenshots run under a virtual X server
     xvfb xauth
-    # drives the wizard on the virtual X server as a person would
-    xdotool
+    # drives the wizard on the virtual X server as a person would; xwininfo,
+    # xprop and xdpyinfo tell when a window is up and the display answers
+    xdotool x11-utils
     # real readers for the documents we write: LibreOffice (to ODT and PDF),
     # poppler's pdfinfo and pdftotext for the PDF, pandoc's RTF reader
     libreoffice-writer-nogui unzip poppler-utils pandoc
@@ -56,19 +67,27 @@ test_only=(
     # the Debian package's checks: lintian, and man with groff to render the
     # manual pages with warnings on
     lintian man-db groff-base
+    # the web page's tests: a real browser, driven headless
+    chromium
 )
 
 case "${1:-}" in
     "") packages=("${build_and_run[@]}") ;;
-    --test) packages=("${build_and_run[@]}" "${test_only[@]}") ;;
+    --web) packages=("${build_and_run[@]}" "${web[@]}") ;;
+    --test) packages=("${build_and_run[@]}" "${web[@]}" "${test_only[@]}") ;;
     *)
-        echo "usage: $0 [--test]" >&2
+        echo "usage: $0 [--web|--test]" >&2
         exit 2
         ;;
 esac
 
 missing=()
 for package in "${packages[@]}"; do
+    # Node's own packages for Debian carry npm inside nodejs, and conflict with
+    # Debian's npm: any working npm will do.
+    if [ "$package" = npm ] && command -v npm > /dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi

@@ -1,19 +1,22 @@
 #include "base/NumberText.h"
 
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <optional>
+#include <system_error>
 
 namespace mirvex {
 
 namespace {
 
-bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsIgnoredBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 std::string WithoutBlanks(std::string_view text) {
     std::string result;
@@ -24,7 +27,9 @@ std::string WithoutBlanks(std::string_view text) {
     return result;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int DigitValue(char c, int radix) {
     int value = -1;
@@ -97,7 +102,7 @@ std::optional<double> Read(std::string_view input) {
     const bool negative = number[0] == '-';
     if (number[0] == '+' || negative) number.erase(0, 1);
     double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = DoubleFromChars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         const std::size_t exponent = number.find('e');
         const bool tiny = exponent != std::string::npos && exponent + 1 < number.size() &&
@@ -109,16 +114,18 @@ std::optional<double> Read(std::string_view input) {
 
 }  // namespace
 
-double ReadLeadingNumber(std::string_view text) { return Read(text).value_or(0.0); }
+double ReadLeadingNumber(std::string_view text) {
+    return Read(text).value_or(0.0);
+}
 
-bool StartsWithNumber(std::string_view text) { return Read(text).has_value(); }
+bool StartsWithNumber(std::string_view text) {
+    return Read(text).has_value();
+}
 
 std::string FormatNumber(double value) {
     if (value == 0.0 || !std::isfinite(value)) return "0";
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    // buffer: [-]d.dddddddddddddde[+-]xx, whatever the locale
-    std::string text(buffer, written.ptr);
+    // [-]d.dddddddddddddde[+-]xx, whatever the locale
+    const std::string text = ScientificText(value, 14);
     const std::size_t ePos = text.find('e');
     std::string mantissa = text.substr(0, ePos);
     const int exponent = std::atoi(text.c_str() + ePos + 1);
@@ -147,5 +154,93 @@ std::string FormatNumber(double value) {
     }
     return negative ? "-" + result : result;
 }
+
+#ifdef __cpp_lib_to_chars
+
+std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value) {
+    return std::from_chars(first, last, value);
+}
+
+std::string ScientificText(double value, int precision) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, precision);
+    return std::string(buffer, written.ptr);
+}
+
+#else
+
+namespace {
+
+bool StartsWithWord(const char* first, const char* last, std::string_view word) {
+    if (static_cast<std::size_t>(last - first) < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if ((first[i] | 0x20) != word[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value) {
+    const char* at = first;
+    const bool negative = at != last && *at == '-';
+    if (negative) ++at;
+    if (StartsWithWord(at, last, "inf")) {
+        value = negative ? -HUGE_VAL : HUGE_VAL;
+        at += StartsWithWord(at, last, "infinity") ? 8 : 3;
+        return {at, std::errc()};
+    }
+    if (StartsWithWord(at, last, "nan")) {
+        value = negative ? -NAN : NAN;
+        at += 3;
+        // "nan(chars)" takes its parenthesis only when it is closed.
+        if (at != last && *at == '(') {
+            const char* close = at + 1;
+            while (close != last &&
+                   (std::isalnum(static_cast<unsigned char>(*close)) || *close == '_'))
+                ++close;
+            if (close != last && *close == ')') at = close + 1;
+        }
+        return {at, std::errc()};
+    }
+    bool anyDigit = false;
+    bool nonZero = false;
+    const auto digits = [&] {
+        while (at != last && IsDigit(*at)) {
+            anyDigit = true;
+            nonZero = nonZero || *at != '0';
+            ++at;
+        }
+    };
+    digits();
+    if (at != last && *at == '.') {
+        ++at;
+        digits();
+    }
+    if (!anyDigit) return {first, std::errc::invalid_argument};
+    // An exponent counts only with at least one digit.
+    if (at != last && (*at == 'e' || *at == 'E')) {
+        const char* exponent = at + 1;
+        if (exponent != last && (*exponent == '+' || *exponent == '-')) ++exponent;
+        if (exponent != last && IsDigit(*exponent)) {
+            while (exponent != last && IsDigit(*exponent)) ++exponent;
+            at = exponent;
+        }
+    }
+    const std::string text(first, at);
+    const double read = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(read) || (read == 0.0 && nonZero)) return {at, std::errc::result_out_of_range};
+    value = read;
+    return {at, std::errc()};
+}
+
+std::string ScientificText(double value, int precision) {
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+#endif
 
 }  // namespace mirvex

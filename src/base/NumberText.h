@@ -5,6 +5,7 @@
 // numbers written &H1F and &O17. A text with no such part reads as 0.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,16 @@ bool StartsWithNumber(std::string_view text);
 // trailing zeros after the point, no point for whole numbers, and exponent form
 // (1E+15, 1E-05) for very large or very small magnitudes. 15 significant digits.
 std::string FormatNumber(double value);
+
+// std::from_chars for a double in its general format (an optional minus sign,
+// digits with an optional point and exponent, or inf and nan), locale-free.
+// Some standard libraries this code is built with lack the floating-point
+// overloads; there the same syntax is checked here and converted by strtod,
+// whose "C" rules are the only ones such a library knows.
+std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value);
+
+// The value in scientific form with `precision` digits after the point,
+// "d.ddde+xx" as std::to_chars writes it, locale-free.
+std::string ScientificText(double value, int precision);
 
 }  // namespace mirvex

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "base/Utf8.h"
 
@@ -22,11 +24,21 @@ double Twips(double twips) {
     return twips / MapGeometry::DrawScale;
 }
 
-double Width(cairo_t* measure, const std::string& text) {
-    cairo_text_extents_t extents;
-    cairo_text_extents(measure, text.c_str(), &extents);
-    return extents.x_advance;
-}
+// The face's design grid: units an em.
+constexpr double kUnitsPerEm = 2048;
+// Liberation Serif's ascender, descender and line gap, and the advance widths
+// of the printable ASCII characters from the space on, in font units.
+constexpr double kAscent = 1825;
+constexpr double kDescent = 443;
+constexpr double kLineGap = 87;
+constexpr std::int16_t kAdvances[95] = {
+    512,  682,  836,  1024, 1024, 1706, 1593, 369,  682,  682,  1024, 1155, 512,  682,  512,  569,
+    1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 569,  569,  1155, 1155, 1155, 909,
+    1886, 1479, 1366, 1366, 1479, 1251, 1139, 1479, 1479, 682,  797,  1479, 1251, 1821, 1479, 1479,
+    1139, 1479, 1366, 1139, 1251, 1479, 1479, 1933, 1479, 1479, 1251, 682,  569,  682,  961,  1024,
+    682,  909,  1024, 909,  1024, 909,  682,  1024, 1024, 569,  569,  1024, 569,  1593, 1024, 1024,
+    1024, 1024, 682,  797,  569,  1024, 1024, 1479, 1024, 1024, 909,  983,  410,  983,  1108,
+};
 
 // Trailing spaces hang past the margin in a word processor: they never force a break.
 std::string WithoutTrailingSpaces(const std::string& text) {
@@ -57,24 +69,28 @@ std::size_t FirstCharacterEnd(const std::string& text) {
 
 }  // namespace
 
-void SelectMapFont(cairo_t* context, double size) {
-    cairo_select_font_face(context, kMapFontFace, CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(context, size);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(context, options);
-    cairo_font_options_destroy(options);
+MapFontExtents MapFontExtentsPerSize() {
+    return {kAscent / kUnitsPerEm, kDescent / kUnitsPerEm,
+            (kAscent + kDescent + kLineGap) / kUnitsPerEm};
 }
 
-BoxText LayOutBoxText(cairo_t* measure, const MapShape& box) {
+double MapTextWidth(std::string_view text, double size) {
+    double units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::optional<std::uint32_t> codePoint = NextCodePoint(text, i);
+        const bool printable = codePoint && *codePoint >= 32 && *codePoint < 127;
+        units += printable ? kAdvances[*codePoint - 32] : kUnitsPerEm;
+    }
+    return units * size / kUnitsPerEm;
+}
+
+BoxText LayOutBoxText(const MapShape& box) {
     BoxText result;
     const double halfPoints = box.FontSize == 0 ? kDefaultHalfPoints : box.FontSize;
     result.FontSize = Twips(halfPoints * kTwipsPerHalfPoint);
-    SelectMapFont(measure, result.FontSize);
-    cairo_font_extents_t font;
-    cairo_font_extents(measure, &font);
+    const MapFontExtents perSize = MapFontExtentsPerSize();
+    const MapFontExtents font{perSize.Ascent * result.FontSize, perSize.Descent * result.FontSize,
+                              perSize.Height * result.FontSize};
 
     // The margins start inside the outline, where the box has one.
     const double border = box.Blank ? 0 : Twips(kOutlineTwips);
@@ -82,7 +98,7 @@ BoxText LayOutBoxText(cairo_t* measure, const MapShape& box) {
     const double top = std::min(box.From.Y, box.To.Y) + border + Twips(kTopMarginTwips);
     const double room = std::abs(box.To.X - box.From.X) - 2 * (border + Twips(kSideMarginTwips));
     const auto fits = [&](const std::string& text) {
-        return Width(measure, WithoutTrailingSpaces(text)) <= room;
+        return MapTextWidth(WithoutTrailingSpaces(text), result.FontSize) <= room;
     };
 
     std::vector<std::string> lines;
@@ -114,17 +130,17 @@ BoxText LayOutBoxText(cairo_t* measure, const MapShape& box) {
         result.Ink = MapBox{left, top, left, top};
         return result;
     }
-    double baseline = top + font.ascent;
+    double baseline = top + font.Ascent;
     double right = left;
     for (std::string& text : lines) {
-        right = std::max(right, left + Width(measure, text));
+        right = std::max(right, left + MapTextWidth(text, result.FontSize));
         result.Lines.push_back({left, baseline, std::move(text)});
-        baseline += font.height;
+        baseline += font.Height;
     }
     // A glyph may reach a little past its advance; a quarter of the size more
     // on every side keeps the box around all of its ink.
     const double slack = result.FontSize / 4;
-    result.Ink = MapBox{left, top, right, baseline - font.height + font.descent}.Grown(slack);
+    result.Ink = MapBox{left, top, right, baseline - font.Height + font.Descent}.Grown(slack);
     return result;
 }
 

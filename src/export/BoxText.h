@@ -6,11 +6,15 @@
 // number in a narrow box stands one digit under the other, as it does on the
 // document's page. Nothing is clipped: a text taller than its box runs on below
 // it rather than losing a digit.
+//
+// Text is measured with the face's own advance widths (see MapTextWidth), not
+// by a font library, so a map lays out the same wherever it is drawn: by
+// Cairo on the desktop, by a browser's canvas, or on a machine that lacks the
+// face.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/MapFrame.h"
@@ -23,9 +27,17 @@ namespace mirvex {
 // on every machine that has it.
 inline constexpr const char* kMapFontFace = "Liberation Serif";
 
-// Selects the map's face at the given size (in the context's units), with
-// hinting off, so that a text measures the same at every scale.
-void SelectMapFont(cairo_t* context, double size);
+// The face's ascent, descent and line height (baseline to baseline) per unit
+// of size, and the advance width of a text at a size: the measures Cairo takes
+// from the face with hinting off. Map text is room numbers and trap letters;
+// a character outside printable ASCII is measured as one em.
+struct MapFontExtents {
+    double Ascent = 0;
+    double Descent = 0;
+    double Height = 0;
+};
+MapFontExtents MapFontExtentsPerSize();
+double MapTextWidth(std::string_view text, double size);
 
 struct BoxTextLine {
     double X = 0;         // map units: the start of the line
@@ -39,8 +51,7 @@ struct BoxText {
     MapBox Ink;  // what the lines cover, slightly generously
 };
 
-// Lays out the text of a box shape; `measure` is any context, used only to
-// measure the face.
-BoxText LayOutBoxText(cairo_t* measure, const MapShape& box);
+// Lays out the text of a box shape.
+BoxText LayOutBoxText(const MapShape& box);
 
 }  // namespace mirvex

@@ -552,4 +552,25 @@ void JsonExport::Commit() {
     mOutput->Commit();
 }
 
+namespace {
+
+template <typename Write>
+std::string JsonText(const Write& write) {
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    Json json(writer);
+    write(json);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace
+
+std::string LevelJson(const Level& level) {
+    return JsonText([&](Json& json) { WriteLevel(json, level); });
+}
+
+std::string DrawingJson(const MapDrawing& drawing) {
+    return JsonText([&](Json& json) { WriteDrawing(json, drawing); });
+}
+
 }  // namespace mirvex

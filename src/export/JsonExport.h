@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/DungeonListener.h"
+#include "model/MapDrawing.h"
 
 namespace mirvex {
 
@@ -32,5 +33,10 @@ class JsonExport : public DungeonListener {
     std::string mOutputPath;
     std::unique_ptr<Output> mOutput;
 };
+
+// One level as the file holds it in "levels", and a drawing as a level's
+// "drawing": the same bytes, for a front end that shows a single level.
+std::string LevelJson(const Level& level);
+std::string DrawingJson(const MapDrawing& drawing);
 
 }  // namespace mirvex

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -22,9 +23,8 @@ bool IsAsciiLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-}  // namespace
-
-std::string DungeonSlug(std::string_view dungeonName) {
+// The slug's words, or nothing.
+std::string SlugWords(std::string_view dungeonName) {
     // Bytes that are not UTF-8 become U+FFFD first, which has no ASCII form.
     const GString valid(
         g_utf8_make_valid(dungeonName.data(), static_cast<gssize>(dungeonName.size())));
@@ -48,13 +48,49 @@ std::string DungeonSlug(std::string_view dungeonName) {
         const bool nearWordEnd = dash != std::string::npos && dash + kWordCutReach >= kLongestSlug;
         slug.resize(nearWordEnd ? dash : kLongestSlug);
     }
+    return slug;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string DungeonSlug(std::string_view dungeonName) {
+    const std::string slug = SlugWords(dungeonName);
     return slug.empty() ? "dungeon" : slug;
 }
 
-std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension) {
+std::string DungeonFilesSlug(std::string_view dungeonName, std::optional<std::uint64_t> seed) {
+    const std::string slug = SlugWords(dungeonName);
+    if (!slug.empty()) return slug;
+    return seed ? "dungeon-" + std::to_string(*seed) : "dungeon";
+}
+
+std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension,
+                        bool players) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d", static_cast<int>(level));
-    return slug + "-level-" + number + "." + std::string(extension);
+    return slug + "-level-" + number + (players ? "-players" : "") + "." + std::string(extension);
+}
+
+bool IsLevelFileName(std::string_view fileName, std::string_view slug) {
+    const std::string_view level = "-level-";
+    if (fileName.substr(0, slug.size()) != slug) return false;
+    fileName.remove_prefix(slug.size());
+    if (fileName.substr(0, level.size()) != level) return false;
+    fileName.remove_prefix(level.size());
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view extension = fileName.substr(dot + 1);
+    if (extension != "png" && extension != "svg" && extension != "dd2vtt") return false;
+    std::string_view number = fileName.substr(0, dot);
+    const std::string_view players = "-players";
+    if (number.size() > players.size() && number.substr(number.size() - players.size()) == players)
+        number.remove_suffix(players.size());
+    return number.size() >= 2 && AllDigits(number);
 }
 
 }  // namespace mirvex

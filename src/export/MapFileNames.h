@@ -7,10 +7,16 @@
 // (spaces, punctuation, slashes, dots, characters with no ASCII form) becomes
 // one "-", never at either end. So a name can neither leave the folder nor
 // make a hidden file. Names are cut to 60 characters at a "-" where one is
-// near; a name with nothing left gives "dungeon".
+// near; a name with nothing left gives "dungeon", and the files of such a
+// dungeon carry its seed ("dungeon-4017-level-01.png"), so that two dungeons
+// without a name do not take each other's places in a folder or on a tabletop.
+//
+// The players' map (no trap letters) is a file of its own beside the game
+// master's: "the-sunken-crypt-level-01-players.png".
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +24,19 @@ namespace mirvex {
 
 std::string DungeonSlug(std::string_view dungeonName);
 
-// "<slug>-level-<level, at least two digits>.<extension>"
-std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension);
+// The first part of every file name of a dungeon: its slug, or for a name
+// that leaves nothing, "dungeon-<seed>" when the run was seeded ("dungeon"
+// otherwise).
+std::string DungeonFilesSlug(std::string_view dungeonName, std::optional<std::uint64_t> seed);
+
+// "<slug>-level-<level, at least two digits>[-players].<extension>"
+std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension,
+                        bool players = false);
+
+// Whether the file name is one MapFileName gives for the slug: any level, the
+// players' variant or not, and an extension of the map files (png, svg,
+// dd2vtt). So "dungeon-level-01.png" is one of "dungeon"'s files, and not one
+// of "dungeon-4017"'s.
+bool IsLevelFileName(std::string_view fileName, std::string_view slug);
 
 }  // namespace mirvex

@@ -28,7 +28,7 @@ MapFileListener::MapFileListener(std::filesystem::path folder, MapFormat format,
     : mFolder(std::move(folder)), mFormat(format), mPixelsPerGrid(pixelsPerGrid) {}
 
 void MapFileListener::BeginDungeon(const DungeonHeader& header) {
-    mSlug = DungeonSlug(header.Answers.Dungeon);
+    mSlug = DungeonFilesSlug(header.Answers.Dungeon, header.Answers.Seed);
     mFiles.clear();
 }
 

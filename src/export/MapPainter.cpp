@@ -1,32 +1,10 @@
 #include "export/MapPainter.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "export/CairoHandles.h"
 
 namespace mirvex {
 
 namespace {
-
-bool Shows(MapVariant variant, MapPart part) {
-    switch (variant) {
-        case MapVariant::GameMaster:
-            return true;
-        case MapVariant::Players:
-            return part != MapPart::TrapLetter;
-        case MapVariant::EmptyGrid:
-            return part == MapPart::GridLine;
-    }
-    return true;
-}
-
-MapBox Normalised(const MapShape& shape) {
-    return {static_cast<double>(std::min(shape.From.X, shape.To.X)),
-            static_cast<double>(std::min(shape.From.Y, shape.To.Y)),
-            static_cast<double>(std::max(shape.From.X, shape.To.X)),
-            static_cast<double>(std::max(shape.From.Y, shape.To.Y))};
-}
 
 void SetColour(cairo_t* context, std::int32_t packed, MapSurface surface) {
     const double red = (packed & 0xFF) / 255.0;
@@ -42,39 +20,17 @@ void SetColour(cairo_t* context, std::int32_t packed, MapSurface surface) {
 }  // namespace
 
 MapPainter::MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, MapVariant variant)
-    : mGeometry(geometry) {
-    // Text is measured once here, in map units, on a scratch surface; painting
-    // at any scale then places the same lines.
-    const CairoSurface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
-    const CairoContext measure = MakeContext(scratch.get(), "measure the map's text");
+    : mLayout(LayOutMap(drawing, geometry, variant)) {}
 
-    // The extent of a shape is its geometry and its text: the half line width
-    // that strokes reach beyond it does not make a picture a cell larger.
-    MapBox extent = GridBox(mGeometry);
-    std::optional<MapBox> content;
-    for (const MapShape& shape : drawing.Shapes()) {
-        if (!Shows(variant, shape.Part)) continue;
-        Item item;
-        item.Shape = &shape;
-        const bool outlined = shape.Kind == MapShapeKind::Line || !shape.Blank;
-        MapBox shapeExtent = Normalised(shape);
-        item.Ink = outlined ? shapeExtent.Grown(kMapLineWidth / 2) : shapeExtent;
-        if (shape.Kind == MapShapeKind::Box && !shape.Text.empty()) {
-            item.Text = LayOutBoxText(measure.get(), shape);
-            shapeExtent = outlined ? shapeExtent.Union(item.Text.Ink) : item.Text.Ink;
-            item.Ink = outlined ? item.Ink.Union(item.Text.Ink) : item.Text.Ink;
-        }
-        extent = extent.Union(shapeExtent);
-        if (shape.Part != MapPart::GridLine) {
-            content = content ? content->Union(shapeExtent) : shapeExtent;
-        }
-        mItems.push_back(std::move(item));
-    }
-    ThrowOnCairoError(cairo_status(measure.get()), "measure the map's text");
-    mWholeMap = WholeCells(extent, mGeometry);
-    mContent =
-        content ? WholeCells(*content, mGeometry).Grown(mGeometry.CellSize).Intersection(mWholeMap)
-                : mWholeMap;
+void SelectMapFont(cairo_t* context, double size) {
+    cairo_select_font_face(context, kMapFontFace, CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(context, size);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(context, options);
+    cairo_font_options_destroy(options);
 }
 
 void MapPainter::Paint(cairo_t* context, const MapFrame& frame, MapSurface surface) const {
@@ -96,7 +52,7 @@ void MapPainter::Paint(cairo_t* context, const MapFrame& frame, MapSurface surfa
     cairo_set_line_cap(context, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(context, CAIRO_LINE_JOIN_MITER);
     double fontSize = 0;
-    for (const Item& item : mItems) {
+    for (const MapItem& item : mLayout.Items) {
         if (!item.Ink.Intersects(visible)) continue;
         const MapShape& shape = *item.Shape;
         if (shape.Kind == MapShapeKind::Line) {
@@ -108,7 +64,7 @@ void MapPainter::Paint(cairo_t* context, const MapFrame& frame, MapSurface surfa
         }
         SetColour(context, kMapBlack, surface);
         if (!shape.Blank) {
-            const MapBox box = Normalised(shape);
+            const MapBox box = ShapeBox(shape);
             cairo_rectangle(context, frame.X(box.Left), frame.Y(box.Top), box.Width() * scale,
                             box.Height() * scale);
             cairo_stroke(context);

@@ -10,19 +10,12 @@
 
 #include <cairo.h>
 
-#include <vector>
-
-#include "export/BoxText.h"
 #include "export/MapFrame.h"
+#include "export/MapLayout.h"
 #include "model/MapDrawing.h"
 #include "model/MapGeometry.h"
 
 namespace mirvex {
-
-// 0.75 point in map units: the width of a line shape that sets none.
-inline constexpr double kMapLineWidth = 15.0 / MapGeometry::DrawScale;
-
-enum class MapVariant : std::uint8_t { GameMaster, Players, EmptyGrid };
 
 // What a picture is painted on. Colour: an RGB surface (SVG). Brightness: an
 // A8 surface whose alpha holds the grey level, 0 black to 255 white, a quarter
@@ -34,12 +27,9 @@ class MapPainter {
     // The drawing must outlive the painter.
     MapPainter(const MapDrawing& drawing, const MapGeometry& geometry, MapVariant variant);
 
-    // The whole map: the grid, and whatever is drawn beyond it (a trap letter
-    // near the edge), in whole cells.
-    MapBox WholeMap() const { return mWholeMap; }
-    // What the variant draws besides the grid lines, in whole cells with one
-    // cell around it, within the whole map; the whole map when nothing is drawn.
-    MapBox Content() const { return mContent; }
+    // The whole map and the part that holds anything (MapLayout).
+    MapBox WholeMap() const { return mLayout.WholeMap; }
+    MapBox Content() const { return mLayout.Content; }
 
     // Paints the frame onto the context, whose user space is the picture's
     // pixels, background first. Only shapes within the context's clip are
@@ -47,16 +37,11 @@ class MapPainter {
     void Paint(cairo_t* context, const MapFrame& frame, MapSurface surface) const;
 
   private:
-    struct Item {
-        const MapShape* Shape = nullptr;
-        MapBox Ink;
-        BoxText Text;  // boxes with text
-    };
-
-    MapGeometry mGeometry;
-    std::vector<Item> mItems;
-    MapBox mWholeMap;
-    MapBox mContent;
+    MapLayout mLayout;
 };
+
+// Selects the map's face at the given size (in the context's units), with
+// hinting off, so that a text measures the same at every scale.
+void SelectMapFont(cairo_t* context, double size);
 
 }  // namespace mirvex

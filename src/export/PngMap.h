@@ -6,16 +6,12 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <string_view>
 
+#include "export/ByteSink.h"
 #include "export/MapFrame.h"
 #include "export/MapPainter.h"
 
 namespace mirvex {
-
-// Receives a file's bytes piece by piece, in order.
-using ByteSink = std::function<void(std::string_view bytes)>;
 
 // A strip of about this many bytes: large enough that a shape is painted a few
 // times at most, small enough to be nothing beside the program's memory.

@@ -1,158 +1,19 @@
 #include "export/VttScene.h"
 
-#include <rapidjson/writer.h>
-
-#include <cmath>
-#include <string>
-
 #include "export/Base64.h"
 #include "export/MapPainter.h"
-#include "export/MapWalls.h"
+#include "export/PngMap.h"
+#include "export/VttSceneJson.h"
 
 namespace mirvex {
 
-namespace {
-
-// RapidJSON's output stream over a sink, handing on pieces of about 64 KB.
-class SinkStream {
-  public:
-    using Ch = char;
-    explicit SinkStream(const ByteSink& sink) : mSink(sink) {}
-
-    void Put(char c) {
-        mBuffer.push_back(c);
-        if (mBuffer.size() >= kPiece) Flush();
-    }
-    void Write(std::string_view text) {
-        mBuffer.append(text);
-        if (mBuffer.size() >= kPiece) Flush();
-    }
-    void Flush() {
-        if (mBuffer.empty()) return;
-        mSink(mBuffer);
-        mBuffer.clear();
-    }
-
-  private:
-    static constexpr std::size_t kPiece = 1 << 16;
-    const ByteSink& mSink;
-    std::string mBuffer;
-};
-
-using JsonWriter = rapidjson::Writer<SinkStream>;
-
-class SceneWriter {
-  public:
-    SceneWriter(JsonWriter& json, const MapFrame& frame, double cellSize)
-        : mJson(json), mFrame(frame), mCellSize(cellSize) {}
-
-    // A map position as grid cells from the picture's corner.
-    void Point(double x, double y) {
-        mJson.StartObject();
-        mJson.Key("x");
-        mJson.Double((x - mFrame.Area.Left) / mCellSize);
-        mJson.Key("y");
-        mJson.Double((y - mFrame.Area.Top) / mCellSize);
-        mJson.EndObject();
-    }
-    void Point(MapPoint point) { Point(point.X, point.Y); }
-
-    void Segment(const MapSegment& segment) {
-        mJson.StartArray();
-        Point(segment.From);
-        Point(segment.To);
-        mJson.EndArray();
-    }
-
-    void Portal(const MapSegment& door) {
-        mJson.StartObject();
-        mJson.Key("position");
-        Point((door.From.X + door.To.X) / 2.0, (door.From.Y + door.To.Y) / 2.0);
-        mJson.Key("bounds");
-        Segment(door);
-        mJson.Key("rotation");
-        mJson.Double(std::atan2(door.To.Y - door.From.Y, door.To.X - door.From.X));
-        mJson.Key("closed");
-        mJson.Bool(true);
-        mJson.Key("freestanding");
-        mJson.Bool(false);
-        mJson.EndObject();
-    }
-
-  private:
-    JsonWriter& mJson;
-    const MapFrame& mFrame;
-    double mCellSize;
-};
-
-}  // namespace
-
 void WriteVttScene(const Level& level, std::int32_t pixelsPerGrid, const ByteSink& sink) {
     const MapPainter painter(level.Drawing, level.Geometry, MapVariant::Players);
-    const MapFrame frame = FrameAtPixelsPerGrid(painter.Content(), level.Geometry, pixelsPerGrid);
-    const MapWalls walls = FindWalls(level.Drawing);
-    const double cell = level.Geometry.CellSize;
-
-    SinkStream stream(sink);
-    JsonWriter json(stream);
-    SceneWriter scene(json, frame, cell);
-    json.StartObject();
-    json.Key("format");
-    json.Double(0.3);
-    json.Key("resolution");
-    json.StartObject();
-    json.Key("map_origin");
-    json.StartObject();
-    json.Key("x");
-    json.Int(0);
-    json.Key("y");
-    json.Int(0);
-    json.EndObject();
-    json.Key("map_size");
-    json.StartObject();
-    json.Key("x");
-    json.Int(static_cast<int>(std::lround(frame.Area.Width() / cell)));
-    json.Key("y");
-    json.Int(static_cast<int>(std::lround(frame.Area.Height() / cell)));
-    json.EndObject();
-    json.Key("pixels_per_grid");
-    json.Int(pixelsPerGrid);
-    json.EndObject();
-
-    json.Key("line_of_sight");
-    json.StartArray();
-    for (const MapSegment& wall : walls.Walls) scene.Segment(wall);
-    json.EndArray();
-    json.Key("objects_line_of_sight");
-    json.StartArray();
-    json.EndArray();
-    json.Key("portals");
-    json.StartArray();
-    for (const MapSegment& door : walls.Doors) scene.Portal(door);
-    json.EndArray();
-    json.Key("environment");
-    json.StartObject();
-    json.Key("baked_lighting");
-    json.Bool(false);
-    json.Key("ambient_light");
-    json.String("ffffffff");
-    json.EndObject();
-    json.Key("lights");
-    json.StartArray();
-    json.EndArray();
-
-    // The picture is encoded into the file as it is drawn rather than held
-    // whole: the writer is handed the opening quote as the start of a raw
-    // value, the base64 text (which needs no escaping) follows straight into
-    // the stream, and then the closing quote.
-    json.Key("image");
-    json.RawValue("\"", 1, rapidjson::kStringType);
-    Base64Encoder base64([&](std::string_view text) { stream.Write(text); });
-    WriteMapPng(painter, frame, [&](std::string_view bytes) { base64.Write(bytes); });
-    base64.Close();
-    stream.Put('"');
-    json.EndObject();
-    stream.Flush();
+    WriteVttSceneJson(level, pixelsPerGrid, sink, [&](const MapFrame& frame, const ByteSink& text) {
+        Base64Encoder base64(text);
+        WriteMapPng(painter, frame, [&](std::string_view bytes) { base64.Write(bytes); });
+        base64.Close();
+    });
 }
 
 }  // namespace mirvex

@@ -44,7 +44,7 @@ std::optional<double> WholeNumber(std::string_view text) {
         return std::nullopt;  // keeps out "inf" and "nan", which are no numbers here
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = DoubleFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -356,6 +356,8 @@ TEST_P(MapFiles, TheSceneHoldsTheDocumentsWallsAndDoors) {
     std::string word;
     sizes >> word >> cellsAcross >> cellsDown >> word >> pixelsPerGrid >> word >> width >> height;
     EXPECT_EQ(pixelsPerGrid, run.pixelsPerGrid);
+    EXPECT_EQ(cellsAcross, run.geometry.GridSize) << "the whole grid";
+    EXPECT_EQ(cellsDown, run.geometry.GridSize);
     EXPECT_EQ(width, cellsAcross * pixelsPerGrid);
     EXPECT_EQ(height, cellsDown * pixelsPerGrid);
 
@@ -366,11 +368,13 @@ TEST_P(MapFiles, TheSceneHoldsTheDocumentsWallsAndDoors) {
         return std::make_pair(value["x"].GetDouble(), value["y"].GetDouble());
     };
     std::vector<Segment> walls;  // in cells from the picture's corner
-    for (const auto& wall : scene["line_of_sight"].GetArray()) {
-        ASSERT_EQ(wall.Size(), 2u) << "a straight wall is two points";
-        const auto [x1, y1] = point(wall[0]);
-        const auto [x2, y2] = point(wall[1]);
-        walls.push_back(Normal(x1, y1, x2, y2));
+    for (const auto& line : scene["line_of_sight"].GetArray()) {
+        ASSERT_GE(line.Size(), 2u);
+        for (rapidjson::SizeType i = 1; i < line.Size(); ++i) {
+            const auto [x1, y1] = point(line[i - 1]);
+            const auto [x2, y2] = point(line[i]);
+            walls.push_back(Normal(x1, y1, x2, y2));
+        }
     }
     std::vector<std::pair<double, double>> portals;
     for (const auto& portal : scene["portals"].GetArray()) {
@@ -454,16 +458,112 @@ INSTANTIATE_TEST_SUITE_P(BothGeometries, MapFiles, testing::Values(Case{30, 5}, 
                              return "rooms" + std::to_string(info.param.maxRooms);
                          });
 
+// What a tabletop's importer needs of a dungeon's scenes, over a matrix of
+// room counts: every level a square of the whole grid, the same on every
+// level; walls as polylines with no zero-length piece and no two lines that
+// could be one; and the stairs walled where they leave their room (read from
+// the level model in the JSON written beside them).
+TEST(Scenes, EveryLevelASquareOfOneSizeWithJoinedWallsAndClosedStairs) {
+    for (const int maxRooms : {6, 30, 60, 250}) {
+        SCOPED_TRACE("max rooms " + std::to_string(maxRooms));
+        test::TempDir dir;
+        const auto result = RunCommand(
+            Cli("--maps " + Quote(dir.File("maps")) + " --json " + Quote(dir.File("d.json")) +
+                " --map-formats vtt --pixels-per-grid 20 --levels 3 --seed " +
+                std::to_string(maxRooms) + " --max-rooms " + std::to_string(maxRooms)));
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        rapidjson::Document model;
+        model.Parse(test::ReadFile(dir.File("d.json")).c_str());
+        ASSERT_FALSE(model.HasParseError());
+        const int gridSize = MapGeometry::ForMaxRooms(maxRooms).GridSize;
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            rapidjson::Document scene;
+            const std::string name = "maps/dungeon-" + std::to_string(maxRooms) + "-level-0" +
+                                     std::to_string(level) + ".dd2vtt";
+            scene.Parse(test::ReadFile(dir.File(name)).c_str());
+            ASSERT_FALSE(scene.HasParseError()) << name;
+            EXPECT_EQ(scene["resolution"]["map_size"]["x"].GetInt(), gridSize);
+            EXPECT_EQ(scene["resolution"]["map_size"]["y"].GetInt(), gridSize);
+
+            std::vector<Segment> walls;
+            std::map<std::pair<double, double>, int> lineEnds;
+            for (const auto& line : scene["line_of_sight"].GetArray()) {
+                ASSERT_GE(line.Size(), 2u);
+                const auto at = [&](rapidjson::SizeType i) {
+                    return std::make_pair(line[i]["x"].GetDouble(), line[i]["y"].GetDouble());
+                };
+                for (rapidjson::SizeType i = 1; i < line.Size(); ++i) {
+                    const auto [x1, y1] = at(i - 1);
+                    const auto [x2, y2] = at(i);
+                    EXPECT_TRUE((x1 == x2) != (y1 == y2))
+                        << "a piece of a wall runs along a grid line and has a length";
+                    walls.push_back(Normal(x1, y1, x2, y2));
+                }
+                if (at(0) != at(line.Size() - 1)) {
+                    ++lineEnds[at(0)];
+                    ++lineEnds[at(line.Size() - 1)];
+                }
+            }
+            for (const auto& [end, lines] : lineEnds) {
+                EXPECT_EQ(lines, 1) << "two lines end at " << end.first << ", " << end.second;
+            }
+
+            // The stairs' walls outside their room: the far end, and both sides
+            // of each stairs cell that no room's floor holds.
+            const auto& levelModel = model["levels"][level - 1];
+            const auto& stairs = levelModel["stairs"];
+            const auto& room = levelModel["rooms"][0];
+            const double row = stairs["row"].GetInt() - 1;  // the scene counts from 0
+            const double column = stairs["column"].GetInt() - 1;
+            const double roomRight = room["column"].GetInt() - 1 + room["width"].GetInt();
+            const auto walled = [&](const Segment& piece) {
+                return std::any_of(walls.begin(), walls.end(), [&](const Segment& wall) {
+                    return wall.x1 <= piece.x1 && piece.x2 <= wall.x2 && wall.y1 <= piece.y1 &&
+                           piece.y2 <= wall.y2 && (wall.x1 == wall.x2) == (piece.x1 == piece.x2);
+                });
+            };
+            for (double x = column; x < column + 3; ++x) {
+                if (x < roomRight) continue;
+                EXPECT_TRUE(walled({x, row, x + 1, row})) << "above the stairs at " << x;
+                EXPECT_TRUE(walled({x, row + 1, x + 1, row + 1})) << "below the stairs at " << x;
+            }
+            if (column + 3 > roomRight) {
+                EXPECT_TRUE(walled({column + 3, row, column + 3, row + 1})) << "the stairs' end";
+            }
+        }
+    }
+}
+
+// A scene's picture stays within what a tabletop loads: the scene's own
+// resolution is lowered to fit, and the run says so once; the PNG keeps the
+// resolution asked for.
+TEST(Scenes, AScenesPictureIsAtMost16384PixelsASide) {
+    test::TempDir dir;
+    const auto result =
+        RunCommand(Cli("--maps " + Quote(dir.File("maps")) +
+                       " --map-formats vtt --pixels-per-grid 400 --levels 2 --max-rooms 40 "
+                       "--seed 9 --dungeon Deep"));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(test::CountOccurrences(result.output, "182 pixels a square"), 1u) << result.output;
+    const auto checked = RunCommand(
+        "python3 " + Script("check_vtt.py") + " " + Quote(dir.File("maps/deep-level-02.dd2vtt")) +
+        " " + Script("data/universal-vtt-0.3.schema.json") + " " + Quote(dir.File("scene.png")));
+    ASSERT_EQ(checked.exitCode, 0) << checked.output;
+    EXPECT_EQ(checked.output, "map_size 90 90\npixels_per_grid 182\npicture 16380 16380\n");
+}
+
 TEST(MapFolder, MapsAloneOrChosenFormatsAndTheNameWithoutADungeon) {
     test::TempDir dir;
     const std::string maps = dir.File("made/for/maps");
     const auto result =
         RunCommand(Cli("--maps " + Quote(maps) + " --map-formats PNG,vtt --levels 2 --seed 3"));
+    // Without a name, the seed tells two dungeons' files apart.
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find(maps), std::string::npos) << result.output;
     EXPECT_EQ(FilesIn(maps),
-              (std::vector<std::string>{"dungeon-level-01.dd2vtt", "dungeon-level-01.png",
-                                        "dungeon-level-02.dd2vtt", "dungeon-level-02.png"}));
+              (std::vector<std::string>{"dungeon-3-level-01.dd2vtt", "dungeon-3-level-01.png",
+                                        "dungeon-3-level-02.dd2vtt", "dungeon-3-level-02.png"}));
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"made"}) << "no document without -o";
 }
 
@@ -511,22 +611,22 @@ TEST(MapFolder, AnUnwritableFolderIsRefusedBeforeTheRun) {
 TEST(MapFolder, ARunThatFailsLeavesNoFileBehind) {
     test::TempDir dir;
     const std::string maps = dir.File("maps");
-    std::filesystem::create_directories(maps + "/dungeon-level-02.svg");
-    test::WriteFile(maps + "/dungeon-level-01.png", "an earlier map");
+    std::filesystem::create_directories(maps + "/dungeon-1-level-02.svg");
+    test::WriteFile(maps + "/dungeon-1-level-01.png", "an earlier map");
     const std::string out = dir.File("d.rtf");
     const auto result =
         RunCommand(Cli("-o " + Quote(out) + " --maps " + Quote(maps) + " --levels 3 --seed 1"));
     EXPECT_EQ(result.exitCode, 1) << result.output;
-    EXPECT_NE(result.output.find("dungeon-level-02.svg"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("dungeon-1-level-02.svg"), std::string::npos) << result.output;
     EXPECT_EQ(FilesIn(maps),
-              (std::vector<std::string>{"dungeon-level-01.png", "dungeon-level-02.svg"}));
-    EXPECT_EQ(test::ReadFile(maps + "/dungeon-level-01.png"), "an earlier map");
+              (std::vector<std::string>{"dungeon-1-level-01.png", "dungeon-1-level-02.svg"}));
+    EXPECT_EQ(test::ReadFile(maps + "/dungeon-1-level-01.png"), "an earlier map");
     EXPECT_FALSE(std::filesystem::exists(out));
 
     // A folder the failed run made for its maps goes too.
     const std::string fresh = dir.File("fresh/maps");
-    const auto failed = RunCommand(Cli("-o " + Quote(dir.File("missing/d.rtf")) + " --maps " + Quote(fresh) +
-                                       " --seed 1"));
+    const auto failed = RunCommand(
+        Cli("-o " + Quote(dir.File("missing/d.rtf")) + " --maps " + Quote(fresh) + " --seed 1"));
     EXPECT_EQ(failed.exitCode, 1) << failed.output;
     EXPECT_FALSE(std::filesystem::exists(dir.File("fresh")));
 }

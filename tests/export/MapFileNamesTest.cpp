@@ -1,6 +1,8 @@
 // File names from dungeon names: safe in any folder, readable, stable.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "export/MapFileNames.h"
 
 namespace mirvex {
@@ -41,6 +43,33 @@ TEST(MapFileNames, LevelsHaveAtLeastTwoDigits) {
     EXPECT_EQ(MapFileName("the-crypt", 1, "png"), "the-crypt-level-01.png");
     EXPECT_EQ(MapFileName("dungeon", 12, "dd2vtt"), "dungeon-level-12.dd2vtt");
     EXPECT_EQ(MapFileName("dungeon", 100, "svg"), "dungeon-level-100.svg");
+}
+
+TEST(MapFileNames, ADungeonWithoutANameTakesItsSeedAndThePlayersMapItsOwnName) {
+    EXPECT_EQ(DungeonFilesSlug("", 4017), "dungeon-4017");
+    EXPECT_EQ(DungeonFilesSlug("!!", 18446744073709551615u), "dungeon-18446744073709551615");
+    EXPECT_EQ(DungeonFilesSlug("", std::nullopt), "dungeon");
+    EXPECT_EQ(DungeonFilesSlug("The Crypt", 4017), "the-crypt");
+    EXPECT_EQ(MapFileName("the-crypt", 1, "png", true), "the-crypt-level-01-players.png");
+}
+
+TEST(MapFileNames, ADungeonsLevelFilesAreKnownByName) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"dungeon-level-01.png", "dungeon", true},
+        {"dungeon-level-12-players.svg", "dungeon", true},
+        {"dungeon-level-100.dd2vtt", "dungeon", true},
+        {"dungeon-4017-level-01.png", "dungeon", false},
+        {"dungeon-level-01.png", "dungeon-4017", false},
+        {"dungeon-level-1.png", "dungeon", false},
+        {"dungeon-level-01.rtf", "dungeon", false},
+        {"dungeon-level-01-players", "dungeon", false},
+        {"dungeon-level--players.png", "dungeon", false},
+        {"dungeon-level-01-gm.png", "dungeon", false},
+        {"the-crypt-level-02.svg", "the-crypt", true},
+        {"the-crypt-annex-level-02.svg", "the-crypt", false},
+    };
+    for (const auto& [name, slug, ours] : cases)
+        EXPECT_EQ(IsLevelFileName(name, slug), ours) << name;
 }
 
 }  // namespace

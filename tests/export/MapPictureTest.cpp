@@ -79,13 +79,35 @@ std::string Png(const MapPainter& painter, const MapFrame& frame) {
     return png;
 }
 
-TEST(BoxText, TextSitsInsideTheOutlineAndMarginsAndWrapsLikeAWordProcessor) {
+// The face's measures the layout uses are those Cairo takes from the
+// installed face, for every character a map's text may hold and at the sizes
+// the maps use.
+TEST(BoxText, TheFacesMeasuresAreCairos) {
     const CairoSurface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     const CairoContext measure = MakeContext(scratch.get(), "measure");
+    for (const double size : {160 / 28.0, 200 / 28.0, 100.0}) {
+        SelectMapFont(measure.get(), size);
+        cairo_font_extents_t font;
+        cairo_font_extents(measure.get(), &font);
+        const MapFontExtents perSize = MapFontExtentsPerSize();
+        EXPECT_NEAR(perSize.Ascent * size, font.ascent, 1e-9 * size);
+        EXPECT_NEAR(perSize.Descent * size, font.descent, 1e-9 * size);
+        EXPECT_NEAR(perSize.Height * size, font.height, 1e-9 * size);
+        std::string printable;
+        for (char c = ' '; c < 127; ++c) printable += c;
+        for (const std::string& text : {printable, std::string(" 107"), std::string("W")}) {
+            cairo_text_extents_t extents;
+            cairo_text_extents(measure.get(), text.c_str(), &extents);
+            EXPECT_NEAR(MapTextWidth(text, size), extents.x_advance, 1e-9 * size) << text;
+        }
+    }
+}
+
+TEST(BoxText, TextSitsInsideTheOutlineAndMarginsAndWrapsLikeAWordProcessor) {
     // A 5-cell room of the small map: " 16" at 8 points fits one line.
     MapShape room{MapShapeKind::Box, MapPart::Room, {30, 12}, {60, 54},
                   kMapBlack,         " 16",         16,       false};
-    BoxText text = LayOutBoxText(measure.get(), room);
+    BoxText text = LayOutBoxText(room);
     ASSERT_EQ(text.Lines.size(), 1u);
     EXPECT_EQ(text.Lines[0].Text, " 16");
     EXPECT_NEAR(text.Lines[0].X, 30 + (15 + 144) / 28.0, 1e-9);  // outline, then 0.1 inch
@@ -93,7 +115,7 @@ TEST(BoxText, TextSitsInsideTheOutlineAndMarginsAndWrapsLikeAWordProcessor) {
     // A trap's box has no outline: its letter starts at the margins alone.
     const MapShape trap{
         MapShapeKind::Box, MapPart::TrapLetter, {30, 12}, {54, 36}, kMapBlack, "a", 16, true};
-    text = LayOutBoxText(measure.get(), trap);
+    text = LayOutBoxText(trap);
     EXPECT_NEAR(text.Lines[0].X, 30 + 144 / 28.0, 1e-9);
     EXPECT_GT(text.Lines[0].Baseline, 12 + 72 / 28.0 + text.FontSize * 0.8);
     EXPECT_LT(text.Lines[0].Baseline, 12 + 72 / 28.0 + text.FontSize * 0.95);
@@ -101,7 +123,7 @@ TEST(BoxText, TextSitsInsideTheOutlineAndMarginsAndWrapsLikeAWordProcessor) {
     // Three cells of the large map leave less than a digit between the margins:
     // the space stands alone, then one digit a line, as LibreOffice sets it.
     room = {MapShapeKind::Box, MapPart::Room, {0, 0}, {12, 24}, kMapBlack, " 27", 10, false};
-    text = LayOutBoxText(measure.get(), room);
+    text = LayOutBoxText(room);
     ASSERT_EQ(text.Lines.size(), 3u);
     EXPECT_EQ(text.Lines[0].Text, " ");
     EXPECT_EQ(text.Lines[1].Text, "2");
@@ -109,7 +131,7 @@ TEST(BoxText, TextSitsInsideTheOutlineAndMarginsAndWrapsLikeAWordProcessor) {
     EXPECT_GT(text.Lines[2].Baseline, text.Lines[1].Baseline);
     // Words break at spaces before they break between characters.
     room = {MapShapeKind::Box, MapPart::Room, {0, 0}, {20, 24}, kMapBlack, "ab cd", 20, false};
-    text = LayOutBoxText(measure.get(), room);
+    text = LayOutBoxText(room);
     ASSERT_EQ(text.Lines.size(), 2u);
     EXPECT_EQ(text.Lines[0].Text, "ab ");
     EXPECT_EQ(text.Lines[1].Text, "cd");

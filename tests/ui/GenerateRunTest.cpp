@@ -284,9 +284,14 @@ class GenerateRunTest : public QObject {
         QCOMPARE(core.Outputs.back().Maps->Folder, File("crypt-maps").toStdString());
         QVERIFY((core.Outputs.back().Maps->Formats == std::vector<MapFormat>{MapFormat::Svg, MapFormat::Png}));
         QVERIFY(!core.Outputs.back().MapsAsPictures);
-        QVERIFY(QFileInfo::exists(File("crypt-maps/dungeon-level-01.png")));
-        QVERIFY(QFileInfo::exists(File("crypt-maps/dungeon-level-01.svg")));
-        QVERIFY(!QFileInfo::exists(File("crypt-maps/dungeon-level-01.dd2vtt")));
+        // A dungeon without a name: its files carry the seed.
+        const auto levelFile = [&](const QString& folder, const QString& rest) {
+            return dir->filePath(folder + "/dungeon-" +
+                                 QString::number(*core.Generated.back().Seed) + "-level-01" + rest);
+        };
+        QVERIFY(QFileInfo::exists(levelFile("crypt-maps", ".png")));
+        QVERIFY(QFileInfo::exists(levelFile("crypt-maps", ".svg")));
+        QVERIFY(!QFileInfo::exists(levelFile("crypt-maps", ".dd2vtt")));
 
         Find<QCheckBox>("chkVttScenes")->click();
         Find<QCheckBox>("chkPictureMaps")->click();
@@ -296,7 +301,7 @@ class GenerateRunTest : public QObject {
         QVERIFY((core.Outputs.back().Maps->Formats ==
                  std::vector<MapFormat>{MapFormat::Svg, MapFormat::Png, MapFormat::Vtt}));
         QVERIFY(core.Outputs.back().MapsAsPictures);
-        QVERIFY(QFileInfo::exists(File("vault-maps/dungeon-level-01.dd2vtt")));
+        QVERIFY(QFileInfo::exists(levelFile("vault-maps", ".dd2vtt")));
         const std::string document = ReadFile(File("vault.rtf").toStdString());
         QVERIFY(document.find("\\pngblip") != std::string::npos);
 

@@ -5,102 +5,110 @@
 # dialog answered with a path, "Dungeon Complete" closed with Enter, the program
 # left through File > Exit. The document must then be at that path, whole,
 # holding what was typed, with its JSON and its folder of maps beside it and
-# nothing else.
+# nothing else. Each step waits for the window it needs to be up and to hold
+# the keyboard (tests/ui/XDriver.sh), so a loaded machine only makes it slower.
 #
 #   tests/ui/RealXRun.sh PATH-TO-MIRVEX
 set -euo pipefail
 mirvex="$1"
-for tool in Xvfb xdotool; do
-    command -v "$tool" > /dev/null || { echo "RealXRun: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
+# shellcheck source=tests/ui/XDriver.sh
+source "$(dirname "$0")/XDriver.sh"
 
-work="$(mktemp -d)"
-server=""
-wizard=""
-finish() {
-    [ -n "$wizard" ] && kill "$wizard" 2> /dev/null || true
-    [ -n "$server" ] && kill "$server" 2> /dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-    echo "RealXRun: $*" >&2
-    [ -s "$work/wizard.log" ] && sed 's/^/  mirvex: /' "$work/wizard.log" >&2
-    exit 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it to us.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> /dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-# Waits for a visible window whose title matches, and prints its id.
-window_named() {
-    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 ||
-        fail "no window \"$1\" appeared"
-}
-# Gives a window the keyboard (there is no window manager to do it).
-focus() {
-    xdotool windowactivate --sync "$1" 2> /dev/null || xdotool windowfocus --sync "$1"
-    xdotool mousemove --window "$1" 5 5
-}
-
+xd_start_server
+work="$XD_WORK"
 mkdir -p "$work/config" "$work/out"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$mirvex" > "$work/wizard.log" 2>&1 &
 wizard=$!
+xd_own "$wizard"
+xd_show_on_failure mirvex "$work/wizard.log"
 
-# The splash has no title; it is the program's first window. A click ends it.
-splash="$(timeout 30 xdotool search --sync --onlyvisible --pid "$wizard" | head -n 1)" ||
-    fail "the splash did not appear"
-xdotool mousemove --window "$splash" 40 40 click 1
-main="$(window_named '^Mirvex - Dungeon Generator$')"
-focus "$main"
+# The splash is the program's first window; the main window follows once it
+# has ended. A click ends it, unless its own ticks ended it first.
+title='^Mirvex - Dungeon Generator$'
+xd_step "the splash appears"
+first="$(xd_window '' "$wizard")"
+if [ "$(xdotool getwindowname "$first" 2> /dev/null)" != "${title:1:-1}" ]; then
+    xd_step "a click ends the splash"
+    xd_click "$first" 40 40 || true
+fi
+# The pointer out of the way, so no tool tip opens under it.
+xdotool mousemove 1279 1023
+xd_step "the main window appears"
+main="$(xd_window "$title" "$wizard")"
 
-# Page 1: the name box has the focus; Tab runs down the page in its tab order
-# (names, levels, rooms, the grid check box, the JSON, map picture and VTT scene
-# check boxes, the picture map style, Next, Generate).
-xdotool type --delay 10 "Morgan"
-xdotool key Tab && xdotool type --delay 10 "Bones of Saint Avel"
-xdotool key Tab && xdotool type --delay 10 "The Sunken Crypt"
-xdotool key Tab ctrl+a && xdotool type --delay 10 "2"
-xdotool key Tab Tab Tab space
-xdotool key Tab space
-xdotool key Tab space
-xdotool key Tab Tab Tab space
+# Page 1: the name box has the focus; each Tab reaches the field named.
+field() {  # field NAME: Tab to the next field of the page, named for the step
+    xd_step "Tab to $1"
+    xd_keys "$main" Tab
+}
+answer() {  # answer TEXT: replaces the text of the field reached
+    xd_step "${XD_STEP#Tab to }: type \"$1\""
+    xd_keys "$main" ctrl+a
+    xd_type "$main" "$1"
+}
+tick() {  # tick: ticks the check box reached
+    xd_step "${XD_STEP#Tab to }: tick"
+    xd_keys "$main" space
+}
+xd_step "the dungeon master's name"
+answer "Morgan"
+field "the adventure's name" && answer "Bones of Saint Avel"
+field "the dungeon's name" && answer "The Sunken Crypt"
+field "the levels" && answer "2"
+field "the rooms per level"
+field "the adventurer's grid"
+field "JSON" && tick
+field "Map pictures" && tick
+field "VTT scenes" && tick
+field "the picture map style"
+field "Next"
+field "Generate" && tick
 
-dialog="$(window_named '^Save Mirvex File$')"
-focus "$dialog"
+xd_step "the save dialog appears"
+dialog="$(xd_window '^Save Mirvex File$' "$wizard")"
 document="$work/out/crypt.rtf"
-xdotool key ctrl+a && xdotool type --delay 5 "$document"
-xdotool key Return
+xd_step "type the document's path into the save dialog"
+xd_keys "$dialog" ctrl+a
+xd_type "$dialog" "$document"
+xd_keys "$dialog" Return
+xd_step "the save dialog closes"
+xd_wait_closed "$dialog"
 
-done_box="$(window_named '^Mirvex$')"
-focus "$done_box"
-xdotool key Return
-sleep 0.5
+# The outputs are written before the run ends and the box saying so opens.
+xd_step "the document is written"
+xd_wait_file "$document" $'}\r\n'
+xd_step "\"Dungeon Complete\" appears"
+# Titled as the progress dialog is; a message box keeps its size fixed.
+done_box="$(xd_window '^Mirvex$' "$wizard" xd_fixed_size)"
+xd_step "Enter closes \"Dungeon Complete\""
+xd_keys "$done_box" Return
+xd_wait_closed "$done_box"
 
-focus "$main"
-xdotool key alt+f && sleep 0.3 && xdotool key x
-for _ in $(seq 100); do kill -0 "$wizard" 2> /dev/null || break; sleep 0.1; done
-kill -0 "$wizard" 2> /dev/null && fail "File > Exit did not end the program"
-wait "$wizard" || fail "the program ended with status $?"
-wizard=""
+xd_step "Alt+F opens the File menu"
+xd_keys "$main" alt+f
+xd_window '' "$wizard" xd_window_type 'DROPDOWN_MENU|POPUP_MENU' > /dev/null
+xd_step "x chooses File > Exit"
+# The open menu holds the keyboard while the main window keeps the focus.
+xd_keys "$main" x
+xd_step "the program ends"
+status=0
+xd_wait_exit "$wizard" || status=$?
+[ "$status" -eq 0 ] || xd_fail "the program ended with status $status"
 
-[ -s "$document" ] || fail "no document at $document"
+xd_step "the outputs hold what was typed"
+[ -s "$document" ] || xd_fail "no document at $document"
 for text in '{\rtf1' 'The Sunken Crypt' 'Bones of Saint Avel' 'A creation of: Morgan' 'Level 2' 'Appendix 2: Traps'; do
-    grep -qF -- "$text" "$document" || fail "the document lacks \"$text\""
+    grep -qF -- "$text" "$document" || xd_fail "the document lacks \"$text\""
 done
-grep -qF 'Level 3' "$document" && fail "the document has a third level; 2 were typed"
+grep -qF 'Level 3' "$document" && xd_fail "the document has a third level; 2 were typed"
 python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); assert len(d["levels"]) == 2' \
-    "$work/out/crypt.json" || fail "no JSON of two levels beside the document"
+    "$work/out/crypt.json" || xd_fail "no JSON of two levels beside the document"
 [ "$(ls -A "$work/out" | tr '\n' ' ')" = "crypt-maps crypt.json crypt.rtf " ] ||
-    fail "files beside the document: $(ls -A "$work/out")"
+    xd_fail "files beside the document: $(ls -A "$work/out")"
 for level in 01 02; do
     for extension in png svg dd2vtt; do
         [ -s "$work/out/crypt-maps/the-sunken-crypt-level-$level.$extension" ] ||
-            fail "no map the-sunken-crypt-level-$level.$extension: $(ls -A "$work/out/crypt-maps")"
+            xd_fail "no map the-sunken-crypt-level-$level.$extension: $(ls -A "$work/out/crypt-maps")"
     done
 done
 echo "RealXRun: the wizard wrote $(stat -c %s "$document") bytes through the real save dialog"

@@ -21,6 +21,7 @@
 #include "export/JsonExport.h"
 #include "export/MapModule.h"
 #include "export/MapOptions.h"
+#include "export/VttSceneJson.h"
 #include "generator/DocumentWriter.h"
 #include "generator/GenerationOptions.h"
 #include "generator/Generator.h"
@@ -318,6 +319,20 @@ int Run(int argc, char** argv) {
     // Bad answers, and a map folder that cannot be written, are refused before
     // the run begins (and before the folder is made).
     mirvex::ValidateOptions(options);
+    std::string sceneNotice;
+    if (!mapsFolder.empty() &&
+        std::find(formats.begin(), formats.end(), mirvex::MapFormat::Vtt) != formats.end()) {
+        const mirvex::MapGeometry geometry =
+            mirvex::MapGeometry::ForMaxRooms(mirvex::MaxRoomsValue(options));
+        const std::int32_t scenePixels = mirvex::VttPixelsPerGrid(geometry, pixelsPerGrid);
+        if (scenePixels < pixelsPerGrid) {
+            sceneNotice = "mirvex-cli: the scenes are written at " + std::to_string(scenePixels) +
+                          " pixels a square, so that their pictures stay within " +
+                          std::to_string(mirvex::kVttLargestPicture) +
+                          " pixels a side, the most a tabletop loads; the PNG and SVG maps keep " +
+                          std::to_string(pixelsPerGrid) + ".\n";
+        }
+    }
     // The map code is loaded only for a run that draws maps; it outlives
     // everything it makes.
     const bool picturedMaps = mapStyle == "picture" && !output.empty();
@@ -352,9 +367,10 @@ int Run(int argc, char** argv) {
         written.push_back("the maps in " + mapsFolder);
     }
     generator.Generate(options, listeners);
-    std::cerr << notice;
+    std::cerr << notice << sceneNotice;
     std::cout << "Wrote ";
-    for (std::size_t i = 0; i < written.size(); ++i) std::cout << (i == 0 ? "" : ", ") << written[i];
+    for (std::size_t i = 0; i < written.size(); ++i)
+        std::cout << (i == 0 ? "" : ", ") << written[i];
     std::cout << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
     return 0;
 }

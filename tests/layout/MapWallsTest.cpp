@@ -2,7 +2,7 @@
 // drawing order, doors are gaps, and nothing walls a room's floor.
 #include <gtest/gtest.h>
 
-#include "export/MapWalls.h"
+#include "layout/MapWalls.h"
 
 namespace mirvex {
 namespace {
@@ -74,6 +74,40 @@ TEST(MapWalls, AHallDrawnThroughARoomIsCutAtItsOutlineAndDoorsAreCountedOnce) {
                                        Segment(36, 18, 48, 18), Segment(12, 36, 36, 36),
                                        Segment(12, 12, 12, 36), Segment(36, 12, 36, 36)}));
     EXPECT_EQ(walls.Doors.size(), 1u);
+}
+
+// The stairs run out of room 1 through its east wall: the part outside is
+// walled on its sides and at its far end, and open to the room.
+TEST(MapWalls, StairsLeavingTheirRoomAreClosedAtTheFarEndAndOpenToTheRoom) {
+    MapDrawing drawing;
+    drawing.Box(MapPart::Room, {12, 12}, {36, 36}, " 1", 16, false);
+    drawing.Line(MapPart::HallWall, {24, 24}, {42, 24}, kMapBlack);
+    for (std::int32_t x = 24; x <= 42; x += 3)
+        drawing.Line(MapPart::StairsRung, {x, 24}, {x, 30}, kMapBlack);
+    drawing.Line(MapPart::HallWall, {24, 30}, {42, 30}, kMapBlack);
+    EXPECT_EQ(FindWalls(drawing).Walls,
+              (std::vector<MapSegment>{Segment(12, 12, 36, 12), Segment(36, 24, 42, 24),
+                                       Segment(36, 30, 42, 30), Segment(12, 36, 36, 36),
+                                       Segment(12, 12, 12, 36), Segment(36, 12, 36, 24),
+                                       Segment(36, 30, 36, 36), Segment(42, 24, 42, 30)}));
+}
+
+TEST(MapWalls, RunsMeetingEndToEndBecomeOneLine) {
+    // A closed room, an L of two runs given apart, a T whose stem ends on the
+    // bar's middle, and a lone run.
+    const std::vector<MapSegment> walls = {
+        Segment(0, 0, 6, 0),   Segment(0, 6, 6, 6),     Segment(0, 0, 0, 6),
+        Segment(6, 0, 6, 6),   Segment(20, 0, 30, 0),   Segment(40, 10, 50, 10),
+        Segment(30, 0, 30, 8), Segment(45, 10, 45, 20), Segment(60, 0, 66, 0),
+    };
+    const std::vector<MapPolyline> expected = {
+        {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}},
+        {{20, 0}, {30, 0}, {30, 8}},
+        {{40, 10}, {50, 10}},
+        {{45, 10}, {45, 20}},
+        {{60, 0}, {66, 0}},
+    };
+    EXPECT_EQ(JoinWalls(walls), expected);
 }
 
 }  // namespace

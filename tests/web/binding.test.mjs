@@ -1,0 +1,186 @@
+// The binding the web page's worker calls, loaded under Node from the built
+// site, against the native mirvex-cli: the same answers and seed give the same
+// document and JSON, the wizard's messages, profiles both ways, Cancel.
+//
+// MIRVEX_WEB_SITE names the site (scripts/build-web.sh), MIRVEX_CLI the native
+// program. Exits 77 (skipped) when the site is missing.
+import { test, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const site = process.env.MIRVEX_WEB_SITE;
+const cli = process.env.MIRVEX_CLI;
+if (!site || !existsSync(join(site, 'mirvex-core.mjs'))) {
+  console.error(`no site at ${site}: run scripts/build-web.sh`);
+  process.exit(77);
+}
+const database = join(site, 'Mirvex.mdb');
+
+let mirvex;
+before(async () => {
+  const { default: createMirvex } = await import(pathToFileURL(join(site, 'mirvex-core.mjs')));
+  // Under Node the module finds its WebAssembly by path, not by address.
+  mirvex = await createMirvex({ locateFile: (file) => join(site, file) });
+  mirvex.FS.writeFile('/Mirvex.mdb', readFileSync(database));
+  mirvex.open('/Mirvex.mdb');
+});
+
+// What the native mirvex-cli writes for these flags: { rtf, json, profile }.
+function native(flags) {
+  const work = mkdtempSync(join(tmpdir(), 'mirvex-binding-'));
+  try {
+    execFileSync(cli, ['--database', database, '-o', 'd.rtf', '--json', 'd.json', '--save-profile', 'p.mvx', ...flags],
+      { cwd: work, stdio: ['ignore', 'ignore', 'pipe'] });
+    const read = (name) => readFileSync(join(work, name));
+    return { rtf: read('d.rtf'), json: read('d.json'), profile: read('p.mvx') };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+const text = (bytes) => Buffer.from(bytes).toString('latin1');
+
+const cases = [
+  {
+    name: 'three named levels',
+    answers: { dmName: 'Ann', dungeon: 'The Sunken Crypt', adventure: 'Ashes', levels: '3', seed: '1', monsters: [] },
+    flags: ['--dm', 'Ann', '--dungeon', 'The Sunken Crypt', '--adventure', 'Ashes', '--levels', '3', '--seed', '1',
+      '--no-monsters'],
+    slug: 'the-sunken-crypt',
+  },
+  {
+    name: 'every room an encounter, no grid, 60 rooms',
+    answers: { levels: 2, maxRooms: 60, adventurersGrid: false, monFromLevel: '1', monToLevel: '10',
+      everyRoomEncounter: true, seed: '18446744073709551615', monsters: ['Bone Warden', 'Alley Cutpurse', 'Bone Warden'] },
+    flags: ['--levels', '2', '--max-rooms', '60', '--no-grid', '--from-level', '1', '--to-level', '10',
+      '--every-room-encounter', '--seed', '18446744073709551615', '--monster', 'Bone Warden', '--monster',
+      'Alley Cutpurse'],
+    slug: 'dungeon-18446744073709551615',
+  },
+];
+
+test('the lists the wizard offers', () => {
+  for (const list of [mirvex.terrains(), mirvex.climates()]) {
+    assert.ok(list.length > 1);
+    assert.equal(list[0], 'Any');
+  }
+  const monsters = mirvex.selectMonsters({ monFromLevel: '1', monToLevel: '3' });
+  assert.ok(monsters.length > 0);
+  const sorted = [...new Set(monsters)].sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase()));
+  assert.deepEqual(monsters, sorted, 'sorted, each name once');
+  assert.deepEqual(mirvex.selectMonsters({ monFromLevel: '5', monToLevel: '1' }), []);
+});
+
+test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
+  for (const { name, answers, flags, slug } of cases) {
+    const expected = native(flags);
+    const made = mirvex.generate({ ...answers, json: true }, () => true);
+    assert.ok(Buffer.from(made.rtf).equals(expected.rtf), `${name}: the document`);
+    assert.ok(Buffer.from(made.json).equals(expected.json), `${name}: the JSON`);
+    assert.equal(made.seed, answers.seed);
+    // Each level's JSON is the file's level, byte for byte.
+    const file = expected.json.toString('utf8');
+    assert.equal(made.levels.length, JSON.parse(file).levels.length);
+    for (const level of made.levels) {
+      assert.ok(file.includes(level.level), `${name}: level ${level.number}`);
+      assert.equal(level.slug, `${slug}-level-${String(level.number).padStart(2, '0')}`);
+    }
+    // The preview shows the level the document holds.
+    assert.equal(mirvex.previewLevel(answers, 2), made.levels[1].level, `${name}: the preview`);
+    assert.equal(mirvex.writeProfile(answers).length > 0, true);
+    assert.ok(Buffer.from(mirvex.writeProfile(answers)).equals(expected.profile), `${name}: the profile`);
+  }
+});
+
+test('without JSON asked for there is none; an empty seed box draws one and says which', () => {
+  const made = mirvex.generate({ levels: '1', seed: '' });
+  assert.equal(made.json, null);
+  assert.match(made.seed, /^\d+$/);
+  const again = mirvex.generate({ levels: '1', seed: made.seed });
+  assert.ok(Buffer.from(again.rtf).equals(Buffer.from(made.rtf)));
+});
+
+test('answers Generate refuses get the wizard\'s messages, and nothing is made', () => {
+  const refused = [
+    [{ maxRooms: 'many' }, 'The dungeon could not be generated.\n\nMax # Rooms/Level (Min=5): "many" is not a number; enter a number from 5 to 250.'],
+    [{ maxRooms: '4' }, 'The dungeon could not be generated.\n\nMax # Rooms/Level (Min=5): 4 is out of range; enter a number from 5 to 250.'],
+    [{ levels: '101' }, 'The dungeon could not be generated.\n\nLevels in Dungeon: 101 levels is too many; enter at most 100.'],
+    [{ seed: '12x' }, 'The seed "12x" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
+    [{ seed: '-1' }, 'The seed "-1" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
+  ];
+  for (const [answers, message] of refused) {
+    assert.equal(mirvex.checkAnswers(answers), message);
+    assert.throws(() => mirvex.generate(answers), { message });
+    assert.throws(() => mirvex.previewLevel(answers, 1), { message });
+  }
+  assert.equal(mirvex.checkAnswers({ levels: '0', seed: '7' }), '');
+  assert.equal(mirvex.previewLevel({ levels: '0', seed: '7' }, 1), 'null');
+});
+
+test('Cancel ends a 100-level run between levels', () => {
+  const seen = [];
+  assert.throws(() => mirvex.generate({ levels: '100', seed: '5' }, (done, count) => {
+    seen.push([done, count]);
+    return done < 3;
+  }), { name: 'Cancelled' });
+  assert.deepEqual(seen, [[1, 100], [2, 100], [3, 100]]);
+});
+
+test('a Windows-made profile opens; a file that is no profile is refused', () => {
+  // Windows-1252 bytes with CR LF line ends, as the desktop on Windows writes them.
+  const lines = ['[]', 'DMName=Ren\xe9e', 'Adventure=Night', 'Dungeon=Caf\xe9 Crypt', 'Levels=4', 'MonToLevel=3',
+    'MonFromLevel=2', 'Terrain=Forest', 'Climate=Cold', 'chkSub=0', '[Monsters]', '1=Bone Warden', '2=Alley Cutpurse', ''];
+  const bytes = Uint8Array.from(Buffer.from(lines.join('\r\n'), 'latin1'));
+  const opened = mirvex.readProfile(bytes, { terrain: 'Any', maxRooms: '40', monsters: ['Bat'] }, 'old.mvx');
+  assert.equal(opened.dmName, 'Renée');
+  assert.equal(opened.dungeon, 'Café Crypt');
+  assert.equal(opened.levels, '4');
+  assert.equal(opened.monFromLevel, '2');
+  assert.equal(opened.monToLevel, '3');
+  assert.equal(opened.subterranean, false);
+  assert.equal(opened.terrain, 'Any', 'the terrain is not read back');
+  assert.equal(opened.maxRooms, '40');
+  assert.deepEqual(opened.monsters, ['Alley Cutpurse', 'Bat', 'Bone Warden']);
+
+  const png = Uint8Array.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]);
+  assert.throws(() => mirvex.readProfile(png, {}, 'map.png'), /map\.png/);
+  // The profile written is the one read back.
+  const written = mirvex.writeProfile(opened);
+  assert.deepEqual(mirvex.readProfile(written, { monsters: [] }).monsters, ['Alley Cutpurse', 'Bat', 'Bone Warden']);
+});
+
+test('a database that is none is refused with the core\'s message', () => {
+  mirvex.FS.writeFile('/bad.mdb', new TextEncoder().encode('not a database'));
+  assert.throws(() => mirvex.open('/bad.mdb'), (error) => error instanceof Error && /bad\.mdb/.test(error.message));
+  // The database open before stays in use.
+  assert.ok(mirvex.terrains().length > 1);
+});
+
+test('the picture map style: the page draws the pictures the core sizes', () => {
+  const answers = { levels: '2', seed: '9', mapStyle: 'picture', monsters: [] };
+  const needed = mirvex.picturesNeeded(answers);
+  assert.deepEqual(needed.map((picture) => picture.key), ['grid', 'map-01', 'map-02']);
+  const pictures = {};
+  for (const picture of needed) {
+    assert.ok(picture.width > 0 && picture.height > 0);
+    assert.ok(Array.isArray(JSON.parse(picture.drawing)));
+    pictures[picture.key] = Uint8Array.from([1, 2, 3, picture.width & 255]);
+  }
+  assert.throws(() => mirvex.generate(answers), /not all drawn/);
+  const made = mirvex.generate(answers, null, pictures);
+
+  const work = mkdtempSync(join(tmpdir(), 'mirvex-binding-'));
+  try {
+    execFileSync(cli, ['--database', database, '-o', 'd.rtf', '--levels', '2', '--seed', '9', '--no-monsters',
+      '--map-style', 'picture'], { cwd: work, stdio: 'ignore' });
+    // Everything but the pictures' bytes is the same, the pictures' sizes included.
+    const withoutPictures = (rtf) => text(rtf).replace(/(\\pichgoal\d+\r?\n)(?:[0-9a-f]+\r?\n)*/g, '$1');
+    assert.equal(withoutPictures(made.rtf), withoutPictures(readFileSync(join(work, 'd.rtf'))));
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+});
