@@ -116,7 +116,7 @@ async function documentPictures(answers) {
   for (const picture of toArray(core.picturesNeeded(answers))) {
     const drawing = new LevelDrawing({ map: kDocumentMap, drawing: JSON.parse(picture.drawing) });
     const area = { left: picture.left, top: picture.top, right: picture.right, bottom: picture.bottom };
-    const frame = { area, pixelsPerUnit: picture.width / (area.right - area.left), width: picture.width, height: picture.height };
+    const frame = { area, pixelsPerUnit: picture.pixelsPerUnit, width: picture.width, height: picture.height };
     pictures[picture.key] = await pngOf(drawing, frame);
   }
   return pictures;
