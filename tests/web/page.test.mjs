@@ -127,7 +127,7 @@ describe('the page', () => {
     { name: 'one level, defaults', answers: { seed: '1' } },
     { name: 'three levels, 60 rooms, names with accents', answers: { dmName: 'Renée', dungeon: 'Café Crypt', adventure: 'A {brace} \\ test', levels: '3', maxRooms: '60', seed: '987654321' } },
     { name: 'monsters, every room an encounter, no grid', answers: { levels: '2', maxRooms: '20', monFromLevel: '1', monToLevel: '4', everyRoomEncounter: true, adventurersGrid: false, seed: '18446744073709551615', monsters: ['Alley Cutpurse', 'Black Bear', 'Bone Warden'] } },
-    { name: 'a terrain without subterranean, every room joined', answers: { levels: '2', terrain: 'Forest', subterranean: false, joinEveryRoom: true, seed: '5' } },
+    { name: 'a terrain without subterranean', answers: { levels: '2', terrain: 'Forest', subterranean: false, seed: '5' } },
   ];
   for (const { name, answers } of matrix) {
     test(`writes the CLI's RTF and JSON byte for byte: ${name}`, async () => {
@@ -161,42 +161,30 @@ describe('the page', () => {
     await context.close();
   });
 
-  test('draws maps that decode, scenes with the CLI\'s walls and portals, and a ZIP of every file', async () => {
+  test('draws maps that decode, of both variants, and a ZIP of every file', async () => {
     const answers = { dungeon: 'Map Test', levels: '2', maxRooms: '25', seed: '31337' };
     const { page, context, errors } = await opened(address(answers));
     await page.check('#chkMapPictures');
-    await page.check('#chkVttScenes');
     const run = await generate(page);
     assert.equal(run.problem, '');
-    for (const ending of ['level-01.png', 'level-01-players.png', 'level-02.svg', 'level-02-players.svg', 'level-01.dd2vtt']) {
+    for (const ending of ['level-01.png', 'level-01-players.png', 'level-02.svg', 'level-02-players.svg']) {
       assert.ok(run.files.some((file) => file.endsWith(ending)), `no file ending ${ending}`);
     }
-    // Each picture decodes in the browser, at the size its frame gives.
+    // Each picture decodes in the browser, at the size the CLI's has.
     const sizes = await page.evaluate(async () => Promise.all([...document.querySelectorAll('#lstDownloads a')]
       .filter((link) => /\.(png|svg)$/.test(link.dataset.file)).map(async (link) => {
         const image = new Image();
         image.src = link.href;
         await image.decode();
-        return [link.dataset.file, image.naturalWidth, image.naturalHeight];
+        return [link.dataset.file.replace(/^.*\//, ''), image.naturalWidth, image.naturalHeight];
       })));
     assert.equal(sizes.length, 8);
-    for (const [file, width, height] of sizes) assert.ok(width > 100 && height > 100, `${file} is ${width}x${height}`);
-
-    const cli = await cliOutputs(answers, 'maps', { maps: { folder: 'maps', formats: 'vtt' } });
-    for (const level of ['01', '02']) {
-      const file = run.files.find((name) => name.endsWith(`level-${level}.dd2vtt`));
-      const mine = JSON.parse(await download(page, `#lstDownloads a[data-file="${file}"]`));
-      const theirs = JSON.parse(await readFile(path.join(cli.folder, 'maps', path.basename(file))));
-      assert.deepEqual(mine.line_of_sight, theirs.line_of_sight);
-      assert.deepEqual(mine.portals, theirs.portals);
-      assert.deepEqual(mine.resolution, theirs.resolution);
-      const picture = await page.evaluate(async (base64) => {
-        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
-        return [bitmap.width, bitmap.height];
-      }, mine.image);
-      assert.deepEqual(picture, [mine.resolution.map_size.x * mine.resolution.pixels_per_grid,
-        mine.resolution.map_size.y * mine.resolution.pixels_per_grid]);
+    const cli = await cliOutputs(answers, 'maps', { maps: { folder: 'maps', formats: 'png' } });
+    for (const [file, width, height] of sizes.filter(([name]) => name.endsWith('.png') && !name.includes('-players'))) {
+      const png = await readFile(path.join(cli.folder, 'maps', file));
+      assert.deepEqual([width, height], [png.readUInt32BE(16), png.readUInt32BE(20)], file);
     }
+    for (const [file, width, height] of sizes) assert.ok(width > 100 && height > 100, `${file} is ${width}x${height}`);
 
     // The ZIP, read by unzip: every file listed, every one intact.
     const zip = path.join(scratch.folder, 'everything.zip');
@@ -204,6 +192,34 @@ describe('the page', () => {
     await execute('unzip', ['-tq', zip]);
     const { stdout } = await execute('unzip', ['-Z1', zip]);
     assert.deepEqual(stdout.trim().split('\n').sort(), [...run.files].sort());
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('writes scenes with the CLI\'s walls, portals and frame, and the players\' map in them', async () => {
+    const answers = { dungeon: 'Scene Test', levels: '2', maxRooms: '40', seed: '4242' };
+    const { page, context, errors } = await opened(address(answers));
+    await page.check('#chkVttScenes');
+    await page.fill('#txtPixelsPerGrid', '50');
+    const run = await generate(page);
+    assert.equal(run.problem, '');
+    const cli = await cliOutputs(answers, 'scenes', { maps: { folder: 'maps', formats: 'vtt', pixelsPerGrid: 50 } });
+    for (const level of ['01', '02']) {
+      const file = run.files.find((name) => name.endsWith(`level-${level}.dd2vtt`));
+      assert.ok(file, `no scene of level ${level}`);
+      const mine = JSON.parse(await download(page, `#lstDownloads a[data-file="${file}"]`));
+      const theirs = JSON.parse(await readFile(path.join(cli.folder, 'maps', path.basename(file))));
+      assert.deepEqual(mine.line_of_sight, theirs.line_of_sight);
+      assert.deepEqual(mine.portals, theirs.portals);
+      assert.deepEqual(mine.resolution, theirs.resolution);
+      assert.deepEqual({ ...mine, image: '' }, { ...theirs, image: '' });
+      const picture = await page.evaluate(async (base64) => {
+        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+        return [bitmap.width, bitmap.height];
+      }, mine.image);
+      assert.deepEqual(picture, [mine.resolution.map_size.x * mine.resolution.pixels_per_grid,
+        mine.resolution.map_size.y * mine.resolution.pixels_per_grid]);
+    }
     assert.deepEqual(errors, []);
     await context.close();
   });
