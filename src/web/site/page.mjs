@@ -189,6 +189,11 @@ async function runMonsterSelection() {
     if (request !== monsterRequest) return;
     fillList($('List1'), names);
   } catch (error) {
+    // A question the cancelled worker did not answer is asked again.
+    if (error.name === 'AbortError') {
+      if (request === monsterRequest) setTimeout(runMonsterSelection);
+      return;
+    }
     if (request !== monsterRequest) return;
     $('List1').replaceChildren();
     showProblem(`The monster list could not be read.\n\n${error.message}`);
@@ -321,7 +326,7 @@ async function refreshPreview() {
     if (request !== previewRequest) return;
     level = text ? JSON.parse(text) : null;
   } catch (error) {
-    if (request !== previewRequest) return;
+    if (request !== previewRequest || error.name === 'AbortError') return;
     view.drawing = null;
     paintPreview();
     $('lblPreview').textContent = error.message;
@@ -426,7 +431,10 @@ async function generate() {
     return;
   }
 
-  const worker = new CoreWorker();
+  // The run goes to the worker that draws the preview: its module is loaded
+  // and its code already warm from the previews. A preview asked meanwhile
+  // waits for the run's end.
+  const worker = core;
   run = worker;
   setState('generating');
   $('Downloads').hidden = true;
@@ -457,6 +465,7 @@ async function generate() {
     document.dispatchEvent(new CustomEvent('mirvex:generated', { detail: { seed: made.seed, files: made.files.map((file) => file.name) } }));
   } catch (error) {
     if (error.name === 'AbortError') {
+      await core.ready.catch(() => {});
       setState('cancelled');
       document.dispatchEvent(new CustomEvent('mirvex:cancelled'));
     } else {
@@ -465,18 +474,28 @@ async function generate() {
         : `The dungeon could not be generated.\n\n${error.message}`);
     }
   } finally {
-    worker.terminate();
+    worker.onProgress = null;
     run = null;
     $('Progress').hidden = true;
     $('Command4').disabled = false;
   }
 }
 
-function cancel() {
+async function cancel() {
   if (!run) return;
   $('lblProgress').textContent = 'Cancelling ...';
-  // The run's worker ends at once, whatever it is doing: nothing of it is kept.
+  // The run's worker ends at once, whatever it is doing: nothing of it is
+  // kept. A new one takes over the page's questions and the preview.
   run.terminate();
+  core = new CoreWorker();
+  try {
+    await core.ready;
+  } catch (error) {
+    setState('failed');
+    showProblem(`${kProgramName} cannot start: ${error.message}`);
+    return;
+  }
+  refreshPreview();
 }
 
 function showDownloads(made) {
