@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Error.h"
@@ -32,6 +33,7 @@
 #include "export/MapFrame.h"
 #include "export/MapLayout.h"
 #include "export/MapOptions.h"
+#include "export/VttSceneJson.h"
 #include "generator/DocumentWriter.h"
 #include "generator/GenerationOptions.h"
 #include "generator/Generator.h"
@@ -257,22 +259,34 @@ class PagePictures : public MapPictureMaker {
 
 // ---- the session -----------------------------------------------------------------------
 
-// Keeps each level made as the JSON export writes it, with its file name.
+// Keeps each level made: its file name, its JSON as the export writes it, and
+// its Universal VTT scene as mirvex-cli writes it, with kScenePicture where the
+// base64 text of the players' map goes (the page draws it, over the frame the
+// scene gives).
+constexpr const char* kScenePicture = "@IMAGE@";
+
 class LevelCollector : public DungeonListener {
   public:
-    explicit LevelCollector(std::string slug) : mSlug(std::move(slug)) {}
+    LevelCollector(std::string slug, std::int32_t pixelsPerGrid)
+        : mSlug(std::move(slug)), mPixelsPerGrid(pixelsPerGrid) {}
 
     void AddLevel(const Level& level) override {
         val entry = val::object();
         entry.set("number", level.Number);
         entry.set("slug", LevelSlug(mSlug, level.Number));
         entry.set("level", LevelJson(level));
+        std::string scene;
+        WriteVttSceneJson(
+            level, mPixelsPerGrid, [&](std::string_view bytes) { scene.append(bytes); },
+            [](const MapFrame&, const ByteSink& base64) { base64(kScenePicture); });
+        entry.set("scene", scene);
         mLevels.call<void>("push", entry);
     }
     const val& Levels() const { return mLevels; }
 
   private:
     std::string mSlug;
+    std::int32_t mPixelsPerGrid;
     val mLevels = val::array();
 };
 
@@ -372,7 +386,7 @@ class Session {
         if (read.PictureMaps)
             writer.DrawMapsAsPictures(pictures.emplace(givenPictures, options.AdventurersGrid));
         std::optional<JsonExport> jsonExport;
-        LevelCollector levels(DungeonFileSlug(options));
+        LevelCollector levels(DungeonFileSlug(options), read.PixelsPerGrid);
         DungeonListeners listeners;
         listeners.Add(writer);
         if (read.Json) listeners.Add(jsonExport.emplace(json.Path()));

@@ -7,7 +7,7 @@
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -29,14 +29,17 @@ before(async () => {
   mirvex.open('/Mirvex.mdb');
 });
 
-// What the native mirvex-cli writes for these flags: { rtf, json, profile }.
+// What the native mirvex-cli writes for these flags: { rtf, json, profile,
+// scenes: { file name: text } }.
 function native(flags) {
   const work = mkdtempSync(join(tmpdir(), 'mirvex-binding-'));
   try {
-    execFileSync(cli, ['--database', database, '-o', 'd.rtf', '--json', 'd.json', '--save-profile', 'p.mvx', ...flags],
-      { cwd: work, stdio: ['ignore', 'ignore', 'pipe'] });
+    execFileSync(cli, ['--database', database, '-o', 'd.rtf', '--json', 'd.json', '--save-profile', 'p.mvx',
+      '--maps', 'maps', '--map-formats', 'vtt', ...flags], { cwd: work, stdio: ['ignore', 'ignore', 'pipe'] });
     const read = (name) => readFileSync(join(work, name));
-    return { rtf: read('d.rtf'), json: read('d.json'), profile: read('p.mvx') };
+    const scenes = Object.fromEntries(readdirSync(join(work, 'maps'))
+      .map((name) => [name, read(join('maps', name)).toString('utf8')]));
+    return { rtf: read('d.rtf'), json: read('d.json'), profile: read('p.mvx'), scenes };
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
@@ -88,6 +91,11 @@ test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
     for (const level of made.levels) {
       assert.ok(file.includes(level.level), `${name}: level ${level.number}`);
       assert.equal(level.slug, `${slug}-level-${String(level.number).padStart(2, '0')}`);
+      // The scene is the command line's, its picture's base64 text left to the page.
+      const scene = expected.scenes[`${level.slug}.dd2vtt`];
+      assert.ok(scene, `${name}: the command line's scene of level ${level.number}`);
+      assert.equal(level.scene, scene.replace(/"image":"[A-Za-z0-9+/=]*"/, '"image":"@IMAGE@"'),
+        `${name}: the scene of level ${level.number}`);
     }
     // The preview shows the level the document holds.
     assert.equal(mirvex.previewLevel(answers, 2), made.levels[1].level, `${name}: the preview`);

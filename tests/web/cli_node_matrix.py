@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-native, node_js, database = sys.argv[1:4]
+native, node_js, database = (os.path.abspath(path) for path in sys.argv[1:4])
 if not os.path.exists(node_js):
     print(f"no WebAssembly build at {node_js}: run scripts/build-web.sh", file=sys.stderr)
     sys.exit(77)
