@@ -1,8 +1,7 @@
 // The worker that runs the core: the page's lists and checks, the preview of a
 // level, the profiles, and Generate with every download the answers ask for.
-// The page keeps one worker for the quick questions and starts another for
-// each Generate, so a preview never waits behind a long run and Cancel can
-// end a run at once by ending its worker.
+// Each call runs whole before the next: a preview asked during a run waits for
+// it. Cancel ends a run at once by ending the worker; the page starts another.
 //
 // Messages in: { id, call, args }. Out: { id, result } or { id, error },
 // { id, progress: [done, total] } while generating, and once at start
