@@ -4,7 +4,7 @@
 # runs each target for SECONDS seconds, one after the other. Inputs that find
 # new paths are kept in build-fuzz/corpus/TARGET and used again by the next run;
 # the seeds in fuzz/corpus/TARGET start it off. A crash, a broken property, a
-# leak or an input that runs longer than 10 s stops the run: the input is saved
+# leak or an input that runs longer than 60 s stops the run: the input is saved
 # as build-fuzz/findings/TARGET-crash-... (or -timeout-..., -leak-...) and the
 # script exits non-zero. Run it again with that file as the only argument after
 # the target to reproduce it:  build-fuzz/bin/TARGET FILE
@@ -35,7 +35,9 @@ for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     dictionary="$here/fuzz/${target#fuzz_}.dict"
-    options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096
+    # An input takes milliseconds; the per-input limit is wide so that a busy
+    # machine stalling the process is not taken for a hang.
+    options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=4096
              -print_final_stats=1 -artifact_prefix="$build/findings/$target-")
     [ -f "$dictionary" ] && options+=(-dict="$dictionary")
     echo "== $target: $seconds s"

@@ -3,25 +3,18 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
+
+#include "export/FileSlug.h"
 
 namespace mirvex {
 
 namespace {
 
-constexpr std::size_t kLongestSlug = 60;
-// A cut looks back this far for a "-" before it cuts inside a word.
-constexpr std::size_t kWordCutReach = 20;
-
 struct GFreeString {
     void operator()(gchar* text) const { g_free(text); }
 };
 using GString = std::unique_ptr<gchar, GFreeString>;
-
-bool IsAsciiLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 // The slug's words, or nothing.
 std::string SlugWords(std::string_view dungeonName) {
@@ -31,24 +24,7 @@ std::string SlugWords(std::string_view dungeonName) {
     // "C": the same transliteration whatever the user's language settings.
     const GString ascii(g_str_to_ascii(valid.get(), "C"));
 
-    std::string slug;
-    bool separate = false;
-    for (const char* c = ascii.get(); *c != 0; ++c) {
-        if (*c == '\'') continue;
-        if (!IsAsciiLetterOrDigit(*c)) {
-            separate = !slug.empty();
-            continue;
-        }
-        if (separate) slug += '-';
-        separate = false;
-        slug += static_cast<char>(g_ascii_tolower(*c));
-    }
-    if (slug.size() > kLongestSlug) {
-        const std::size_t dash = slug.rfind('-', kLongestSlug);
-        const bool nearWordEnd = dash != std::string::npos && dash + kWordCutReach >= kLongestSlug;
-        slug.resize(nearWordEnd ? dash : kLongestSlug);
-    }
-    return slug;
+    return AsciiSlugWords(ascii.get());
 }
 
 bool AllDigits(std::string_view text) {
@@ -64,16 +40,12 @@ std::string DungeonSlug(std::string_view dungeonName) {
 }
 
 std::string DungeonFilesSlug(std::string_view dungeonName, std::optional<std::uint64_t> seed) {
-    const std::string slug = SlugWords(dungeonName);
-    if (!slug.empty()) return slug;
-    return seed ? "dungeon-" + std::to_string(*seed) : "dungeon";
+    return FilesSlugOf(SlugWords(dungeonName), seed);
 }
 
 std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension,
                         bool players) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", static_cast<int>(level));
-    return slug + "-level-" + number + (players ? "-players" : "") + "." + std::string(extension);
+    return LevelFileStem(slug, level, players) + "." + std::string(extension);
 }
 
 bool IsLevelFileName(std::string_view fileName, std::string_view slug) {

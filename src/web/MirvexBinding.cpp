@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +28,7 @@
 #include "base/Error.h"
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
+#include "export/FileSlug.h"
 #include "export/JsonExport.h"
 #include "export/MapFrame.h"
 #include "export/MapLayout.h"
@@ -46,7 +46,6 @@
 #include "refdata/MonsterSelection.h"
 #include "refdata/ReferenceData.h"
 #include "settings/DungeonProfile.h"
-#include "web/WebSlug.h"
 
 using emscripten::val;
 
@@ -273,7 +272,7 @@ class LevelCollector : public DungeonListener {
     void AddLevel(const Level& level) override {
         val entry = val::object();
         entry.set("number", level.Number);
-        entry.set("slug", LevelSlug(mSlug, level.Number));
+        entry.set("slug", LevelFileStem(mSlug, level.Number));
         entry.set("level", LevelJson(level));
         std::string scene;
         WriteVttSceneJson(
@@ -386,7 +385,10 @@ class Session {
         if (read.PictureMaps)
             writer.DrawMapsAsPictures(pictures.emplace(givenPictures, options.AdventurersGrid));
         std::optional<JsonExport> jsonExport;
-        LevelCollector levels(DungeonFileSlug(options), read.PixelsPerGrid);
+        // The browser has no transliteration table: a letter outside ASCII
+        // separates words here where the desktop spells it out in ASCII.
+        LevelCollector levels(FilesSlugOf(AsciiSlugWords(options.Dungeon), options.Seed),
+                              read.PixelsPerGrid);
         DungeonListeners listeners;
         listeners.Add(writer);
         if (read.Json) listeners.Add(jsonExport.emplace(json.Path()));

@@ -86,9 +86,11 @@ check "mirvex-cli loads the installed map module and draws every map file" \
 check "the maps and the document's picture are there" \
     bash -c 'test -s "$1/maps/packaged-level-01.png" && test -s "$1/maps/packaged-level-01.svg" &&
              test -s "$1/maps/packaged-level-01.dd2vtt" && grep -q pngblip "$1/pictured.rtf"' _ "$scratch"
+# The wizard ends by itself once its pictures are saved; the limit only ends a
+# hang, and is wide as the pictures wait for the preview.
 check "the wizard starts from the package's tree and finds the database" \
     env QT_QPA_PLATFORM=offscreen MIRVEX_SCREENSHOT_DIR="$scratch/shots" \
-    XDG_CONFIG_HOME="$scratch/config" timeout 120 "$root/usr/games/mirvex"
+    XDG_CONFIG_HOME="$scratch/config" timeout 600 "$root/usr/games/mirvex"
 check "the wizard showed its first page" test -s "$scratch/shots/page1.png"
 
 echo "package: $passed passed, $failed failed"

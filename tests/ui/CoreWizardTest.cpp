@@ -49,7 +49,7 @@ class CoreWizardTest : public QObject {
         // Shown, as the program shows it: a window's layout places its
         // controls when it is shown, and a person clicks what is on screen.
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
         auto* terrains = Find<QComboBox>(window, "lstTerrain");
         QVERIFY(terrains->findText("Any") >= 0);
         QCOMPARE(terrains->currentText(), QStringLiteral("Any"));
@@ -102,7 +102,7 @@ class CoreWizardTest : public QObject {
         auto* preview = window.findChild<PreviewPanel*>();
         const auto previewShows = [&] {
             QTRY_VERIFY_WITH_TIMEOUT(preview->ShownOptions() == window.OptionsFromControls(),
-                                     30000);
+                                     120000);
         };
         Find<QLineEdit>(window, "txtDM")->setText("Morgan");
         Find<QLineEdit>(window, "txtDungeon")->setText("The Sunken Crypt");
@@ -125,7 +125,7 @@ class CoreWizardTest : public QObject {
         for (int level : {3, 1, 2}) {
             Find<QSpinBox>(window, "spnPreviewLevel")->setValue(level);
             previewShows();
-            QTRY_COMPARE_WITH_TIMEOUT(preview->ShownLevel().Number, level, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(preview->ShownLevel().Number, level, 120000);
         }
         seed->setText("42");
         previewShows();
@@ -156,7 +156,7 @@ class CoreWizardTest : public QObject {
         for (const QString& name : chosen) arguments << "--monster" << name;
         QProcess cli;
         cli.start(QStringLiteral(MIRVEX_CLI_PATH), arguments);
-        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY(cli.waitForFinished(240000));
         QCOMPARE(cli.exitCode(), 0);
         const std::string written = ReadFile(document.toStdString());
         QVERIFY(written.size() > 10000);

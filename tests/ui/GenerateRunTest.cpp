@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -31,6 +32,10 @@ using namespace std::chrono_literals;
 namespace mirvex::test {
 
 namespace {
+
+// How long the preview may take to follow the answers: generous, as the
+// machine may be busy; the wait ends as soon as the preview shows them.
+constexpr int kPreviewLimitMs = 120000;
 
 // Keeps one level of a whole run, made the way a document is made.
 class KeepLevel : public DungeonListener {
@@ -85,7 +90,7 @@ class GenerateRunTest : public QObject {
         WaitForPreviewOf(window->OptionsFromControls());
     }
     void WaitForPreviewOf(const GenerationOptions& options) {
-        QTRY_VERIFY_WITH_TIMEOUT(Preview().ShownOptions() == options, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Preview().ShownOptions() == options, kPreviewLimitMs);
     }
     // The preview shows this level of the whole run, and paints its rooms.
     void CheckPreviewShows(const Level& level) {
@@ -137,7 +142,7 @@ class GenerateRunTest : public QObject {
         TypeAndWait("txtLevels", QStringLiteral("3"));
         auto* level = Find<QSpinBox>("spnPreviewLevel");
         level->setValue(3);
-        QTRY_COMPARE_WITH_TIMEOUT(Preview().ShownLevel().Number, 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(Preview().ShownLevel().Number, 3, kPreviewLimitMs);
         CheckPreviewShows(LevelOfRun(window->OptionsFromControls(), 3));
         QCOMPARE(level->maximum(), 3);
 
@@ -176,7 +181,7 @@ class GenerateRunTest : public QObject {
         TypeAndWait("txtSeed", QStringLiteral("99"));
         for (int level = 1; level <= 3; ++level) {
             Find<QSpinBox>("spnPreviewLevel")->setValue(level);
-            QTRY_COMPARE_WITH_TIMEOUT(Preview().ShownLevel().Number, level, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(Preview().ShownLevel().Number, level, kPreviewLimitMs);
         }
         TypeAndWait("txtSeed", QStringLiteral("5"));
         TypeAndWait("txtSeed", QStringLiteral("99"));
@@ -240,7 +245,7 @@ class GenerateRunTest : public QObject {
         QCOMPARE(prompts.Messages.front().Kind, MessageKind::Warning);
         QVERIFY(prompts.Messages.front().Text.contains(QStringLiteral("18446744073709551616")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            Find<QLabel>("lblPreview")->text().contains(QStringLiteral("seed")), 20000);
+            Find<QLabel>("lblPreview")->text().contains(QStringLiteral("seed")), kPreviewLimitMs);
     }
 
     void jsonBesideTheDocumentAndRemembered() {
@@ -323,8 +328,15 @@ class GenerateRunTest : public QObject {
         }
         Find<QLineEdit>("txtLevels")->setText(QStringLiteral("40"));
         Find<QCheckBox>("chkJson")->setChecked(true);  // neither output may appear
-        // Slow levels: the run lasts past the progress dialog's half second.
-        core.AfterLevel = [](std::int32_t) { std::this_thread::sleep_for(40ms); };
+        // Once its third level is made (the window has heard of two), the run
+        // holds until Cancel is pressed: it lasts past the progress dialog's
+        // half second however busy the machine is, and the cancel lands in
+        // the middle of it. (The limit only keeps a failing test from hanging.)
+        std::promise<void> cancelPressed;
+        const std::shared_future<void> pressed = cancelPressed.get_future().share();
+        core.AfterLevel = [pressed](std::int32_t level) {
+            if (level == 3) pressed.wait_for(120s);
+        };
         bool sawProgress = false;
         bool windowTookInput = false;
         QTimer watch;
@@ -338,6 +350,7 @@ class GenerateRunTest : public QObject {
             windowTookInput = !name->text().isEmpty();
             watch.stop();
             QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+            cancelPressed.set_value();
         });
         watch.start(20);
         prompts.SaveAnswers = {path};

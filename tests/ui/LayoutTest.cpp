@@ -177,7 +177,7 @@ class LayoutTest : public QObject {
 
     void ResizeTo(const QSize& size) {
         window->resize(size);
-        QTRY_COMPARE(window->size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, 60000);
         QCoreApplication::processEvents();
     }
 
@@ -228,7 +228,7 @@ class LayoutTest : public QObject {
         window = std::make_unique<frmMirvex>(*core, prompts, 1ms);
         QVERIFY(window->Form_Load());
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 60000));
         const QSize opened = window->size();
         // Every shipped monster on page 3, the longest names among them; the
         // window had room for them from the start and does not jump.

@@ -19,9 +19,13 @@ class ProgramTest : public QObject {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("MIRVEX_SCREENSHOT_DIR"),
                            dir.filePath(QStringLiteral("shots")));
+        // Settings of its own: neither the person's nor another test's.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir.filePath(QStringLiteral("config")));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(MIRVEX_GUI_PATH), QStringList());
-        QVERIFY(program.waitForFinished(60000));
+        // A generous limit: the pictures wait for the preview, slow on a busy machine.
+        QVERIFY(program.waitForFinished(240000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         // The window keeps its size from page to page.

@@ -29,7 +29,10 @@ xd_step "the splash appears"
 first="$(xd_window '' "$wizard")"
 if [ "$(xdotool getwindowname "$first" 2> /dev/null)" != "${title:1:-1}" ]; then
     xd_step "a click ends the splash"
-    xd_click "$first" 40 40 || true
+    # Near its lower edge: below the main window's page, should the splash end
+    # by itself just before the click.
+    height="$(xwininfo -id "$first" 2> /dev/null | sed -n 's/^ *Height: //p')"
+    xd_click "$first" 20 "$((${height:-40} - 20))" || true
 fi
 # The pointer out of the way, so no tool tip opens under it.
 xdotool mousemove 1279 1023

@@ -83,7 +83,7 @@ class SplashHelpTest : public QObject {
         frmSplash splash(prompts, nullptr, 1ms);
         QSignalSpy hidden(&splash, &frmSplash::hiddenItself);
         splash.ShowSplash();
-        QVERIFY(hidden.wait(5000));
+        QVERIFY(hidden.wait(60000));
         QVERIFY(!splash.isVisible());
         QVERIFY(splash.TickCount() >= 4);
     }

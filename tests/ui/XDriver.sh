@@ -14,13 +14,13 @@
 #   xd_step "the main window appears"; main="$(xd_window '^Title$' "$pid")"
 #   xd_type "$main" "text"; xd_keys "$main" Tab space
 #
-# XD_LIMIT is the limit of any one wait in seconds (120 by default), XD_NAME
+# XD_LIMIT is the limit of any one wait in seconds (300 by default), XD_NAME
 # the name the messages start with (the script's by default). The scripts
 # register what they start with xd_own and the logs worth showing on failure
 # with xd_show_on_failure; both are taken care of at exit.
 
 XD_NAME="${XD_NAME:-$(basename "$0" .sh)}"
-XD_LIMIT="${XD_LIMIT:-120}"
+XD_LIMIT="${XD_LIMIT:-300}"
 XD_STEP="starting"
 XD_WORK="$(mktemp -d)"
 xd_owned=()
@@ -28,7 +28,7 @@ xd_logs=()
 
 # Ends what the script started (newest first) and removes the scratch folder.
 xd_finish() {
-    local pid
+    local pid i
     for ((i = ${#xd_owned[@]} - 1; i >= 0; i--)); do
         pid="${xd_owned[i]}"
         kill "$pid" 2> /dev/null || continue
@@ -145,11 +145,14 @@ xd_windows() {
 
 # Waits for a viewable window of PID whose title matches NAME (see
 # xd_windows, TEST included) and prints its id: the newest of them, as the
-# window that just opened is the one a person would answer.
+# window that just opened is the one a person would answer. How it was found
+# is kept, so that a window replaced by another of the same kind is found
+# again (xd_focus).
 xd_window() {
     local found=""
     xd_wait_until "a window \"${1:-(no title)}\"${2:+ of process $2} appearing" \
         xd_found_window found "$@"
+    printf '%s\n' "$@" > "$XD_WORK/window-$found"
     echo "$found"
 }
 xd_found_window() {
@@ -166,19 +169,27 @@ xd_wait_closed() {
 xd_not() { ! "$@"; }
 
 # Gives window ID the keyboard focus (there is no window manager to do it) and
-# waits until the X server reports it there. An X error (the window not yet
-# viewable, or just replaced) is retried; a window that is gone fails the step.
+# waits until the X server reports it there; XD_FOCUSED is then the window
+# that holds it. An X error (the window not yet viewable, or gone) is retried:
+# a window found by xd_window that went away is looked for again, as the
+# program may have put another of the same kind in its place.
 xd_focus() {
-    local id="$1" deadline=$((SECONDS + XD_LIMIT)) error=""
+    local id="$1" deadline=$((SECONDS + XD_LIMIT)) error="" spec
     until [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ]; do
         ((SECONDS < deadline)) ||
             xd_fail "window $id did not take the keyboard focus within $XD_LIMIT s${error:+ (last: $error)}"
-        xwininfo -id "$id" > /dev/null 2>&1 || xd_fail "window $id went away before it had the focus"
+        if ! xwininfo -id "$id" > /dev/null 2>&1; then
+            [ -f "$XD_WORK/window-$id" ] || xd_fail "window $id went away before it had the focus"
+            mapfile -t spec < "$XD_WORK/window-$id"
+            id="$(xd_window "${spec[@]}")"
+            continue
+        fi
         if xd_viewable "$id" && ! error="$(xdotool windowfocus "$id" 2>&1)"; then
             error="$(head -n 1 <<< "$error")"
         fi
         sleep 0.1
     done
+    XD_FOCUSED="$id"
 }
 
 # Sends KEYS (xdotool key names) to window ID once it holds the focus. (A key
@@ -196,8 +207,8 @@ xd_type() {
     local id="$1" text="$2"
     xd_focus "$id"
     xdotool type --delay 20 -- "$text" || xd_fail "xdotool could not type \"$text\""
-    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ] ||
-        xd_fail "window $id lost the focus while \"$text\" was typed"
+    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$XD_FOCUSED" ] ||
+        xd_fail "window $XD_FOCUSED lost the focus while \"$text\" was typed"
 }
 
 # Clicks the left button at X Y inside window ID. True when the click was

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <string_view>
 
@@ -47,13 +48,18 @@ class ScreenshotPrompts : public mirvex::Prompts {
     void RunModal(QDialog& dialog) override { dialog.show(); }
 };
 
-// Waits until the preview shows the level of the answers as they stand.
-bool WaitForPreview(mirvex::PreviewPanel& preview) {
+// Waits until the preview shows the level of the answers as they stand: a
+// level of earlier answers may be shown first. The limit is generous, as a
+// busy machine makes the preview slow; it only keeps a fault from hanging.
+bool WaitForPreview(mirvex::frmMirvex& window, mirvex::PreviewPanel& preview) {
     QEventLoop waiting;
-    QObject::connect(&preview, &mirvex::PreviewPanel::LevelShown, &waiting, &QEventLoop::quit);
-    QTimer::singleShot(20000, &waiting, &QEventLoop::quit);
-    waiting.exec();
-    return preview.ShownLevel().Number > 0;
+    QObject::connect(&preview, &mirvex::PreviewPanel::LevelShown, &waiting, [&] {
+        if (preview.ShownOptions() == window.OptionsFromControls()) waiting.quit();
+    });
+    QTimer::singleShot(std::chrono::minutes(2), &waiting, &QEventLoop::quit);
+    if (preview.ShownOptions() != window.OptionsFromControls()) waiting.exec();
+    return preview.ShownOptions() == window.OptionsFromControls() &&
+           preview.ShownLevel().Number > 0;
 }
 
 int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const QDir& folder) {
@@ -61,7 +67,7 @@ int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const Q
     auto* preview = window.findChild<mirvex::PreviewPanel*>();
     window.findChild<QLineEdit*>(QStringLiteral("txtSeed"))->setText(QStringLiteral("1234"));
     window.findChild<QLineEdit*>(QStringLiteral("txtLevels"))->setText(QStringLiteral("3"));
-    bool ok = WaitForPreview(*preview);
+    bool ok = WaitForPreview(window, *preview);
     if (!ok) std::fprintf(stderr, "mirvex: the preview showed no level\n");
     ok = SavePicture(*preview, folder, QStringLiteral("preview.png")) && ok;
     ok = SavePicture(window, folder, QStringLiteral("page1.png")) && ok;

@@ -1,13 +1,13 @@
-#include "web/WebSlug.h"
+#include "export/FileSlug.h"
 
 #include <cstdio>
-#include <string>
 
 namespace mirvex {
 
 namespace {
 
 constexpr std::size_t kLongestSlug = 60;
+// A cut looks back this far for a "-" before it cuts inside a word.
 constexpr std::size_t kWordCutReach = 20;
 
 bool IsAsciiLetterOrDigit(char c) {
@@ -16,14 +16,10 @@ bool IsAsciiLetterOrDigit(char c) {
 
 }  // namespace
 
-// The desktop's rule for ASCII names: apostrophes dropped, letters lower-cased,
-// every run of anything else one "-", cut to 60 characters at a "-" where one
-// is near. The browser has no transliteration table, so a letter outside
-// ASCII separates words here where the desktop spells it out in ASCII.
-std::string DungeonFileSlug(const GenerationOptions& options) {
+std::string AsciiSlugWords(std::string_view name) {
     std::string slug;
     bool separate = false;
-    for (const char c : options.Dungeon) {
+    for (const char c : name) {
         if (c == '\'') continue;
         if (!IsAsciiLetterOrDigit(c)) {
             separate = !slug.empty();
@@ -38,16 +34,18 @@ std::string DungeonFileSlug(const GenerationOptions& options) {
         const bool nearWordEnd = dash != std::string::npos && dash + kWordCutReach >= kLongestSlug;
         slug.resize(nearWordEnd ? dash : kLongestSlug);
     }
-    // Dungeons without a name carry their seed, so two of them do not take
-    // each other's places in a downloads folder.
-    if (slug.empty()) return options.Seed ? "dungeon-" + std::to_string(*options.Seed) : "dungeon";
     return slug;
 }
 
-std::string LevelSlug(const std::string& dungeonSlug, std::int32_t level) {
+std::string FilesSlugOf(std::string words, std::optional<std::uint64_t> seed) {
+    if (!words.empty()) return words;
+    return seed ? "dungeon-" + std::to_string(*seed) : "dungeon";
+}
+
+std::string LevelFileStem(const std::string& slug, std::int32_t level, bool players) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d", static_cast<int>(level));
-    return dungeonSlug + "-level-" + number;
+    return slug + "-level-" + number + (players ? "-players" : "");
 }
 
 }  // namespace mirvex
