@@ -621,12 +621,11 @@ async function start() {
   fillChoices($('lstClimate'), lists.climates);
   chooseOption($('lstTerrain'), answers.terrain);
   chooseOption($('lstClimate'), answers.climate);
-  setState('ready');
-  await runMonsterSelection();
-  // Names a link chose stay chosen, as a profile's do.
+  // Names a link chose stay chosen, as a profile's do. The candidates and the
+  // first preview are asked for together.
   fillList($('List2'), answers.monsters);
-  pickListsChanged();
-  await refreshPreview();
+  await Promise.all([runMonsterSelection(), refreshPreview()]);
+  setState('ready');
   performance.mark('mirvex:first-preview');
   document.dispatchEvent(new CustomEvent('mirvex:ready'));
 }

@@ -7,7 +7,6 @@
 // { id, progress: [done, total] } while generating, and once at start
 // { ready: { terrains, climates } } or { failed: message }.
 import { LevelDrawing, Variant, pngOf } from './mapdraw.mjs';
-import { zipSync, strToU8 } from './fflate.mjs';
 
 const kModuleFile = './mirvex-core.mjs';
 const kDatabaseFile = 'Mirvex.mdb';
@@ -61,7 +60,7 @@ function toArray(list) {
 
 function toBytes(value) {
   if (value instanceof Uint8Array) return value;
-  if (typeof value === 'string') return strToU8(value);
+  if (typeof value === 'string') return new TextEncoder().encode(value);
   return new Uint8Array(value);
 }
 
@@ -122,6 +121,8 @@ async function documentPictures(answers) {
 }
 
 async function generate(id, answers) {
+  // The ZIP writer is needed only now: the first preview does not wait for it.
+  const { zipSync, strToU8 } = await import('./fflate.mjs');
   const pictures = await documentPictures(answers);
   const started = performance.now();
   const made = core.generate(answers, (done, total) => {
