@@ -117,7 +117,8 @@ struct WebAnswers {
     std::string SeedText;
     bool PictureMaps = false;
     bool Json = false;
-    std::int32_t PixelsPerGrid = kPixelsPerGridDefault;
+    // As typed: checked against the allowed range before it is used.
+    double PixelsPerGrid = kPixelsPerGridDefault;
 };
 
 WebAnswers ReadAnswers(const val& answers) {
@@ -145,8 +146,8 @@ WebAnswers ReadAnswers(const val& answers) {
     read.SeedText = Text(answers, "seed", "");
     read.PictureMaps = Text(answers, "mapStyle", "shapes") == "picture";
     read.Json = Flag(answers, "json", false);
-    read.PixelsPerGrid = static_cast<std::int32_t>(
-        ReadLeadingNumber(Text(answers, "pixelsPerGrid", std::to_string(kPixelsPerGridDefault))));
+    read.PixelsPerGrid =
+        ReadLeadingNumber(Text(answers, "pixelsPerGrid", std::to_string(kPixelsPerGridDefault)));
     return read;
 }
 
@@ -327,7 +328,7 @@ class Session {
         }
         if (read.PixelsPerGrid < kPixelsPerGridLowest ||
             read.PixelsPerGrid > kPixelsPerGridHighest) {
-            return "Pixels a grid square: " + std::to_string(read.PixelsPerGrid) +
+            return "Pixels a grid square: " + FormatNumber(read.PixelsPerGrid) +
                    " is out of range; enter a number from " + std::to_string(kPixelsPerGridLowest) +
                    " to " + std::to_string(kPixelsPerGridHighest) + ".";
         }
@@ -388,7 +389,7 @@ class Session {
         // The browser has no transliteration table: a letter outside ASCII
         // separates words here where the desktop spells it out in ASCII.
         LevelCollector levels(FilesSlugOf(AsciiSlugWords(options.Dungeon), options.Seed),
-                              read.PixelsPerGrid);
+                              static_cast<std::int32_t>(read.PixelsPerGrid));
         DungeonListeners listeners;
         listeners.Add(writer);
         if (read.Json) listeners.Add(jsonExport.emplace(json.Path()));
@@ -412,17 +413,27 @@ class Session {
     }
 
     val ReadProfile(const val& bytes, const val& answers, const std::string& fileName) const {
-        // The file keeps the person's name in the message about it.
-        const std::string name =
+        // A message about the file names it as the person knows it.
+        std::string name =
             std::filesystem::path(fileName.empty() ? "profile.mvx" : fileName).filename().string();
-        WorkFile file(name.empty() || name == "." || name == ".." ? "profile.mvx" : name);
+        if (name.empty() || name == "." || name == "..") name = "profile.mvx";
+        WorkFile file(name);
         WriteWholeFile(file.Path(), BytesOf(bytes));
         // As the wizard opens a profile: its texts, its check box and its
         // monsters, each added once; the terrain and climate stay as they are.
         const WebAnswers read = ReadAnswers(answers);
         ProfileAnswers profile;
         profile.Monsters.clear();
-        LoadProfileStrictly(file.Path(), profile);
+        try {
+            LoadProfileStrictly(file.Path(), profile);
+        } catch (const MirvexError& error) {
+            std::string message = error.Description();
+            for (std::size_t at = message.find(file.Path()); at != std::string::npos;
+                 at = message.find(file.Path(), at + name.size())) {
+                message.replace(at, file.Path().size(), name);
+            }
+            throw MirvexError(message, ErrorNumber::BadInput, "Mirvex");
+        }
         val updated = val::global("Object").call<val>("assign", val::object(), answers);
         updated.set("dmName", profile.DMName);
         updated.set("adventure", profile.Adventure);

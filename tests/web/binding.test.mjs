@@ -119,6 +119,7 @@ test('answers Generate refuses get the wizard\'s messages, and nothing is made',
     [{ levels: '101' }, 'The dungeon could not be generated.\n\nLevels in Dungeon: 101 levels is too many; enter at most 100.'],
     [{ seed: '12x' }, 'The seed "12x" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
     [{ seed: '-1' }, 'The seed "-1" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
+    [{ pixelsPerGrid: 1e300 }, 'Pixels a grid square: 1E+300 is out of range; enter a number from 20 to 400.'],
   ];
   for (const [answers, message] of refused) {
     assert.equal(mirvex.checkAnswers(answers), message);
@@ -155,7 +156,8 @@ test('a Windows-made profile opens; a file that is no profile is refused', () =>
   assert.deepEqual(opened.monsters, ['Alley Cutpurse', 'Bat', 'Bone Warden']);
 
   const png = Uint8Array.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]);
-  assert.throws(() => mirvex.readProfile(png, {}, 'map.png'), /map\.png/);
+  assert.throws(() => mirvex.readProfile(png, {}, 'map.png'),
+    { message: 'The profile "map.png" has no "chkSub" entry, so its Subterranean answer and its monsters were not read.' });
   // The profile written is the one read back.
   const written = mirvex.writeProfile(opened);
   assert.deepEqual(mirvex.readProfile(written, { monsters: [] }).monsters, ['Alley Cutpurse', 'Bat', 'Bone Warden']);
