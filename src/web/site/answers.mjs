@@ -1,0 +1,93 @@
+// The answers of the page: their defaults (the wizard's), and their form in
+// the page's address, so that a link opens the same dungeon again. The
+// address keeps them after the "#": a browser never sends that part to the
+// server, so the answers stay on the person's computer.
+
+export function defaultAnswers() {
+  return {
+    dmName: '',
+    dungeon: '',
+    adventure: '',
+    levels: '1',
+    maxRooms: '30',
+    adventurersGrid: true,
+    joinEveryRoom: false,
+    monFromLevel: '1',
+    monToLevel: '1',
+    terrain: 'Any',
+    climate: 'Any',
+    subterranean: true,
+    everyRoomEncounter: false,
+    monsters: [],
+    seed: '',
+    mapStyle: 'shapes',
+    // The other outputs start unticked, as the wizard's do on a first start.
+    json: false,
+    mapFormats: [],
+    mapVariants: ['gm', 'players'],
+    pixelsPerGrid: '100',
+  };
+}
+
+// Short keys keep a link readable and short enough to paste.
+const kKeys = {
+  dmName: 'dm', dungeon: 'dungeon', adventure: 'adventure', levels: 'levels', maxRooms: 'rooms',
+  adventurersGrid: 'grid', joinEveryRoom: 'join', monFromLevel: 'from', monToLevel: 'to',
+  terrain: 'terrain', climate: 'climate', subterranean: 'sub', everyRoomEncounter: 'every',
+  seed: 'seed', mapStyle: 'style', json: 'json', pixelsPerGrid: 'ppg',
+};
+
+export function answersToAddress(answers) {
+  const defaults = defaultAnswers();
+  const parameters = new URLSearchParams();
+  for (const [field, key] of Object.entries(kKeys)) {
+    const value = answers[field];
+    if (value === defaults[field]) continue;
+    parameters.set(key, typeof value === 'boolean' ? (value ? '1' : '0') : String(value));
+  }
+  for (const [field, key] of [['mapFormats', 'maps'], ['mapVariants', 'variants']]) {
+    const value = answers[field].join(',');
+    if (value !== defaults[field].join(',')) parameters.set(key, value);
+  }
+  for (const monster of answers.monsters) parameters.append('monster', monster);
+  return parameters.toString();
+}
+
+// The answers a link holds; what it does not name keeps its default.
+export function answersFromAddress(fragment) {
+  const answers = defaultAnswers();
+  const parameters = new URLSearchParams(fragment.replace(/^#/, ''));
+  for (const [field, key] of Object.entries(kKeys)) {
+    if (!parameters.has(key)) continue;
+    const text = parameters.get(key);
+    const current = answers[field];
+    answers[field] = typeof current === 'boolean' ? text === '1' || text === 'true' : text;
+  }
+  if (parameters.has('maps')) answers.mapFormats = splitList(parameters.get('maps'), ['png', 'svg', 'vtt']);
+  if (parameters.has('variants')) answers.mapVariants = splitList(parameters.get('variants'), ['gm', 'players']);
+  if (answers.mapStyle !== 'picture') answers.mapStyle = 'shapes';
+  answers.monsters = sortedUnique(parameters.getAll('monster'));
+  return answers;
+}
+
+function splitList(text, allowed) {
+  return allowed.filter((item) => text.split(',').includes(item));
+}
+
+export function sortedUnique(names) {
+  return [...new Set(names)].sort(compareNames);
+}
+
+// The pick lists sort as the wizard's do: letter case aside first, so "ogre"
+// sorts beside "Ogre" and not after "Zombie"; then by the text itself.
+export function compareNames(a, b) {
+  const [foldedA, foldedB] = [a.toLowerCase(), b.toLowerCase()];
+  if (foldedA !== foldedB) return foldedA < foldedB ? -1 : 1;
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+// A new seed, drawn from the browser's entropy, as the wizard's "New" does.
+export function freshSeed() {
+  const words = crypto.getRandomValues(new Uint32Array(2));
+  return ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
+}

@@ -1,0 +1,633 @@
+// The page: the wizard's questions as one form, the live preview of the chosen
+// level, the profiles, and Generate with its downloads. The core runs in
+// workers (worker.mjs); this module only asks and shows.
+import { answersFromAddress, answersToAddress, freshSeed, sortedUnique } from './answers.mjs';
+import { LevelDrawing } from './mapdraw.mjs';
+
+const $ = (id) => document.getElementById(id);
+const kProgramName = 'Mirvex';
+
+// ---- the workers ------------------------------------------------------------
+
+class CoreWorker {
+  constructor() {
+    this.worker = new Worker(new URL('./worker.mjs', import.meta.url), { type: 'module' });
+    this.pending = new Map();
+    this.nextId = 1;
+    this.onProgress = null;
+    this.ready = new Promise((resolve, reject) => {
+      this.abandon = reject;
+      this.worker.onmessage = ({ data }) => {
+        if ('ready' in data) resolve(data.ready);
+        else if ('failed' in data) reject(new Error(data.failed));
+        else this.receive(data);
+      };
+      this.worker.onerror = (event) => {
+        event.preventDefault();
+        const error = new Error(event.message || 'The page\'s worker could not be started.');
+        reject(error);
+        for (const { reject: fail } of this.pending.values()) fail(error);
+        this.pending.clear();
+      };
+    });
+  }
+
+  receive(data) {
+    if (data.progress) {
+      this.onProgress?.(...data.progress, data.drawing === true);
+      return;
+    }
+    const waiting = this.pending.get(data.id);
+    if (!waiting) return;
+    this.pending.delete(data.id);
+    if ('error' in data) waiting.reject(new Error(data.error));
+    else waiting.resolve(data.result);
+  }
+
+  call(name, ...args) {
+    const id = this.nextId++;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, { resolve, reject });
+      this.worker.postMessage({ id, call: name, args });
+    });
+  }
+
+  // Ends the worker at once; whatever waits on it, its start included, hears
+  // that it was cancelled.
+  terminate() {
+    this.worker.terminate();
+    const cancelled = new DOMException('Cancelled', 'AbortError');
+    this.abandon(cancelled);
+    for (const { reject } of this.pending.values()) reject(cancelled);
+    this.pending.clear();
+  }
+}
+
+let core = null;
+let pendingSeed = freshSeed();
+
+// ---- messages ---------------------------------------------------------------
+
+function showProblem(text) {
+  const box = $('lblProblem');
+  box.textContent = text;
+  box.hidden = text === '';
+  if (text) box.scrollIntoView({ block: 'nearest' });
+  document.dispatchEvent(new CustomEvent('mirvex:problem', { detail: text }));
+}
+
+function setState(state) {
+  document.body.dataset.state = state;
+}
+
+// ---- the answers --------------------------------------------------------------
+
+function readAnswers() {
+  const formats = [];
+  if ($('chkMapPictures').checked) formats.push('png', 'svg');
+  if ($('chkVttScenes').checked) formats.push('vtt');
+  return {
+    dmName: $('txtDM').value,
+    dungeon: $('txtDungeon').value,
+    adventure: $('txtAdventureName').value,
+    levels: $('txtLevels').value,
+    maxRooms: $('txtNumRooms').value,
+    adventurersGrid: $('chkAdvGrid').checked,
+    joinEveryRoom: $('chkJoinEveryRoom').checked,
+    monFromLevel: $('txtFromLevel').value,
+    monToLevel: $('txtToLevel').value,
+    terrain: $('lstTerrain').value,
+    climate: $('lstClimate').value,
+    subterranean: $('chkSub').checked,
+    everyRoomEncounter: $('chkEveryEncounter').checked,
+    monsters: optionTexts($('List2')),
+    seed: $('txtSeed').value.trim(),
+    mapStyle: $('chkPictureMaps').checked ? 'picture' : 'shapes',
+    json: $('chkJson').checked,
+    mapFormats: formats,
+    mapVariants: ['gm', 'players'],
+    pixelsPerGrid: $('txtPixelsPerGrid').value,
+  };
+}
+
+function writeAnswers(answers) {
+  $('txtDM').value = answers.dmName;
+  $('txtDungeon').value = answers.dungeon;
+  $('txtAdventureName').value = answers.adventure;
+  $('txtLevels').value = answers.levels;
+  $('txtNumRooms').value = answers.maxRooms;
+  $('chkAdvGrid').checked = answers.adventurersGrid;
+  $('chkJoinEveryRoom').checked = answers.joinEveryRoom;
+  $('txtFromLevel').value = answers.monFromLevel;
+  $('txtToLevel').value = answers.monToLevel;
+  chooseOption($('lstTerrain'), answers.terrain);
+  chooseOption($('lstClimate'), answers.climate);
+  $('chkSub').checked = answers.subterranean;
+  $('chkEveryEncounter').checked = answers.everyRoomEncounter;
+  fillList($('List2'), answers.monsters);
+  $('txtSeed').value = answers.seed;
+  $('chkPictureMaps').checked = answers.mapStyle === 'picture';
+  $('chkJson').checked = answers.json;
+  $('chkMapPictures').checked = answers.mapFormats.includes('png') || answers.mapFormats.includes('svg');
+  $('chkVttScenes').checked = answers.mapFormats.includes('vtt');
+  $('txtPixelsPerGrid').value = answers.pixelsPerGrid;
+}
+
+// The answers the core is asked with: an empty seed box stands for the seed
+// the next Generate will use, so the preview shows that dungeon.
+function answersForCore() {
+  const answers = readAnswers();
+  if (answers.seed === '') answers.seed = pendingSeed;
+  return answers;
+}
+
+function chooseOption(list, text) {
+  const option = [...list.options].find((candidate) => candidate.text === text);
+  list.value = option ? option.value : 'Any';
+}
+
+// ---- the monster pick lists ---------------------------------------------------
+
+function optionTexts(list) {
+  return [...list.options].map((option) => option.text);
+}
+
+function fillList(list, names) {
+  list.replaceChildren(...sortedUnique(names).map((name) => new Option(name, name)));
+}
+
+function pickListsChanged() {
+  const filter = $('txtFilter').value.toLocaleLowerCase();
+  let shown = 0;
+  for (const option of $('List1').options) {
+    const matches = option.text.toLocaleLowerCase().includes(filter);
+    if (!matches) option.selected = false;
+    option.hidden = !matches;
+    if (matches) ++shown;
+  }
+  const names = new Set([...optionTexts($('List1')), ...optionTexts($('List2'))]);
+  $('lblCount1').textContent = `${shown} of ${$('List1').options.length}`;
+  $('lblCount2').textContent = `${$('List2').options.length} of ${names.size}`;
+}
+
+function moveSelected(source, target, everyShown = false) {
+  const moving = [...source.options].filter((option) => (everyShown ? !option.hidden : option.selected));
+  if (moving.length === 0) return;
+  const names = new Set(optionTexts(target));
+  for (const option of moving) names.add(option.text);
+  fillList(target, [...names]);
+  for (const option of moving) option.remove();
+  pickListsChanged();
+  answersChanged();
+}
+
+let monsterRequest = 0;
+async function runMonsterSelection() {
+  const request = ++monsterRequest;
+  try {
+    const names = await core.call('monsters', answersForCore());
+    if (request !== monsterRequest) return;
+    fillList($('List1'), names);
+  } catch (error) {
+    // A question the cancelled worker did not answer is asked again.
+    if (error.name === 'AbortError') {
+      if (request === monsterRequest) setTimeout(runMonsterSelection);
+      return;
+    }
+    if (request !== monsterRequest) return;
+    $('List1').replaceChildren();
+    showProblem(`The monster list could not be read.\n\n${error.message}`);
+  }
+  pickListsChanged();
+}
+
+// ---- the preview ----------------------------------------------------------------
+
+const view = { level: null, drawing: null, zoom: 1, centre: { x: 0, y: 0 }, fitted: true };
+
+function fitView() {
+  const canvas = $('MapPreview');
+  view.fitted = true;
+  if (!view.drawing) return;
+  const box = view.drawing.wholeMap;
+  const margin = 8 * devicePixelRatio;
+  view.zoom = Math.max(0.01, Math.min((canvas.width - 2 * margin) / (box.right - box.left),
+    (canvas.height - 2 * margin) / (box.bottom - box.top)));
+  view.centre = { x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 };
+}
+
+function paintPreview() {
+  const canvas = $('MapPreview');
+  const holder = canvas.parentElement;
+  const width = Math.max(1, Math.round(holder.clientWidth * devicePixelRatio));
+  const height = Math.max(1, Math.round(holder.clientHeight * devicePixelRatio));
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+    if (view.fitted) fitView();
+  }
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#ffffff';
+  context.fillRect(0, 0, width, height);
+  if (!view.drawing) return;
+  const area = {
+    left: view.centre.x - width / 2 / view.zoom,
+    top: view.centre.y - height / 2 / view.zoom,
+    right: view.centre.x + width / 2 / view.zoom,
+    bottom: view.centre.y + height / 2 / view.zoom,
+  };
+  // Never thinner than a pixel, or the grey grid fades away when fitted.
+  view.drawing.paint(context, { area, pixelsPerUnit: view.zoom, width, height }, { minimumLineWidth: 1 });
+}
+
+function zoomAt(screenX, screenY, factor) {
+  if (!view.drawing) return;
+  const box = view.drawing.wholeMap;
+  const canvas = $('MapPreview');
+  const fitted = Math.min(canvas.width / (box.right - box.left), canvas.height / (box.bottom - box.top));
+  const anchor = {
+    x: (screenX - canvas.width / 2) / view.zoom + view.centre.x,
+    y: (screenY - canvas.height / 2) / view.zoom + view.centre.y,
+  };
+  view.zoom = Math.min(fitted * 40, Math.max(fitted * 0.25, view.zoom * factor));
+  view.centre = {
+    x: anchor.x - (screenX - canvas.width / 2) / view.zoom,
+    y: anchor.y - (screenY - canvas.height / 2) / view.zoom,
+  };
+  view.fitted = false;
+  paintPreview();
+}
+
+function wirePreviewGestures() {
+  const canvas = $('MapPreview');
+  const pointers = new Map();
+  let pinch = null;
+  const position = (event) => {
+    const rect = canvas.getBoundingClientRect();
+    return { x: (event.clientX - rect.left) * devicePixelRatio, y: (event.clientY - rect.top) * devicePixelRatio };
+  };
+  canvas.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    const at = position(event);
+    zoomAt(at.x, at.y, 1.25 ** (-event.deltaY / 100));
+  }, { passive: false });
+  canvas.addEventListener('pointerdown', (event) => {
+    canvas.setPointerCapture(event.pointerId);
+    pointers.set(event.pointerId, position(event));
+    pinch = null;
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    const now = position(event);
+    if (pointers.size === 1) {
+      const before = pointers.get(event.pointerId);
+      view.centre.x -= (now.x - before.x) / view.zoom;
+      view.centre.y -= (now.y - before.y) / view.zoom;
+      view.fitted = false;
+      pointers.set(event.pointerId, now);
+      paintPreview();
+      return;
+    }
+    pointers.set(event.pointerId, now);
+    const [a, b] = [...pointers.values()];
+    const distance = Math.hypot(a.x - b.x, a.y - b.y);
+    if (pinch) zoomAt((a.x + b.x) / 2, (a.y + b.y) / 2, distance / pinch);
+    pinch = distance;
+  });
+  const release = (event) => {
+    pointers.delete(event.pointerId);
+    pinch = null;
+  };
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', release);
+  canvas.addEventListener('dblclick', () => {
+    fitView();
+    paintPreview();
+  });
+  $('cmdZoomFit').addEventListener('click', () => {
+    fitView();
+    paintPreview();
+  });
+  new ResizeObserver(() => paintPreview()).observe(canvas.parentElement);
+}
+
+let previewRequest = 0;
+async function refreshPreview() {
+  const request = ++previewRequest;
+  const answers = answersForCore();
+  const levels = Math.max(1, Number.parseInt(answers.levels, 10) || 1);
+  const spin = $('spnPreviewLevel');
+  spin.max = String(levels);
+  const levelNumber = Math.min(Math.max(1, Number.parseInt(spin.value, 10) || 1), levels);
+  $('lblPreview').textContent = `Drawing level ${levelNumber} ...`;
+  let level;
+  try {
+    const text = await core.call('preview', answers, levelNumber);
+    if (request !== previewRequest) return;
+    level = text ? JSON.parse(text) : null;
+  } catch (error) {
+    if (request !== previewRequest || error.name === 'AbortError') return;
+    view.drawing = null;
+    paintPreview();
+    $('lblPreview').textContent = error.message;
+    return;
+  }
+  const canvas = $('MapPreview');
+  if (!level) {
+    view.drawing = null;
+    canvas.dataset.roomBoxes = '0';
+    paintPreview();
+    $('lblPreview').textContent = 'The dungeon has no level to show.';
+  } else {
+    view.level = level;
+    view.drawing = new LevelDrawing(level);
+    canvas.dataset.roomBoxes = String(view.drawing.roomBoxes);
+    if (view.fitted) fitView();
+    paintPreview();
+    $('lblPreview').textContent = `Level ${level.number} of ${levels}: ${level.rooms.length} rooms. Seed ${answers.seed}.`;
+  }
+  canvas.dataset.level = String(levelNumber);
+  canvas.dataset.seed = answers.seed;
+  document.dispatchEvent(new CustomEvent('mirvex:preview', {
+    detail: { level: levelNumber, seed: answers.seed, roomBoxes: view.drawing?.roomBoxes ?? 0, rooms: level?.rooms.length ?? 0 },
+  }));
+}
+
+// ---- answers changing -------------------------------------------------------------
+
+let changeTimer = 0;
+function answersChanged({ monsters = false } = {}) {
+  history.replaceState(null, '', `#${answersToAddress(readAnswers())}`);
+  if (!core) return;
+  // Typing a name runs no dungeon per key: the preview follows a short pause.
+  clearTimeout(changeTimer);
+  changeTimer = setTimeout(() => {
+    if (monsters) runMonsterSelection();
+    refreshPreview();
+  }, 120);
+}
+
+// The level boxes show the number the core reads out of them.
+function normaliseLevelBox(box) {
+  const match = /^\s*[+-]?(\d+(\.\d*)?|\.\d+)/.exec(box.value);
+  const canonical = match ? String(Number(match[0])) : '0';
+  if (box.value !== canonical) box.value = canonical;
+}
+
+// ---- profiles -----------------------------------------------------------------------
+
+async function openProfile(file) {
+  try {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const answers = await core.call('readProfile', bytes, readAnswers(), file.name);
+    writeAnswers({ ...readAnswers(), ...answers, monsters: sortedUnique([...optionTexts($('List2')), ...answers.monsters]) });
+    showProblem('');
+    answersChanged({ monsters: true });
+  } catch (error) {
+    showProblem(`The profile "${file.name}" could not be opened.\n\n${error.message}`);
+  }
+}
+
+async function saveProfile() {
+  try {
+    const bytes = await core.call('writeProfile', readAnswers());
+    const stem = readAnswers().dungeon.trim().replace(/[\\/:*?"<>|]+/g, '') || 'Mirvex';
+    offerDownload(`${stem}.mvx`, new Blob([bytes], { type: 'application/octet-stream' }));
+  } catch (error) {
+    showProblem(`The profile could not be saved.\n\n${error.message}`);
+  }
+}
+
+function offerDownload(name, blob) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+}
+
+// ---- Generate --------------------------------------------------------------------------
+
+let run = null;
+let downloadAddresses = [];
+
+async function generate() {
+  if (run) return;
+  showProblem('');
+  const answers = readAnswers();
+  const seedDrawn = answers.seed === '';
+  if (seedDrawn) answers.seed = pendingSeed;
+  let problem;
+  try {
+    problem = await core.call('check', answers);
+  } catch (error) {
+    problem = error.message;
+  }
+  // The wizard's message, as it shows it, before anything is made.
+  if (problem) {
+    showProblem(problem);
+    return;
+  }
+
+  // The run goes to the worker that draws the preview: its module is loaded
+  // and its code already warm from the previews. A preview asked meanwhile
+  // waits for the run's end.
+  const worker = core;
+  run = worker;
+  setState('generating');
+  $('Downloads').hidden = true;
+  $('Progress').hidden = false;
+  $('Command4').disabled = true;
+  $('lblProgress').textContent = 'Generating the dungeon ...';
+  $('barProgress').removeAttribute('value');
+  worker.onProgress = (done, total, drawing) => {
+    $('barProgress').max = total;
+    $('barProgress').value = done;
+    $('lblProgress').textContent = drawing
+      ? `Drawing the maps: level ${done} of ${total}`
+      : `Generating the dungeon: level ${done} of ${total}`;
+  };
+  $('cmdCancel').focus();
+  try {
+    await worker.ready;
+    const made = await worker.call('generate', answers);
+    if (seedDrawn) {
+      // The seed just used, to make the dungeon again; the next empty box
+      // draws a new one.
+      $('txtSeed').value = made.seed;
+      pendingSeed = freshSeed();
+      answersChanged();
+    }
+    showDownloads(made);
+    setState('done');
+    document.dispatchEvent(new CustomEvent('mirvex:generated', { detail: { seed: made.seed, files: made.files.map((file) => file.name) } }));
+  } catch (error) {
+    if (error.name === 'AbortError') {
+      await core.ready.catch(() => {});
+      setState('cancelled');
+      document.dispatchEvent(new CustomEvent('mirvex:cancelled'));
+    } else {
+      setState('ready');
+      showProblem(error.message.startsWith('The dungeon could not be generated.') ? error.message
+        : `The dungeon could not be generated.\n\n${error.message}`);
+    }
+  } finally {
+    worker.onProgress = null;
+    run = null;
+    $('Progress').hidden = true;
+    $('Command4').disabled = false;
+  }
+}
+
+async function cancel() {
+  if (!run) return;
+  $('lblProgress').textContent = 'Cancelling ...';
+  // The run's worker ends at once, whatever it is doing: nothing of it is
+  // kept. A new one takes over the page's questions and the preview.
+  run.terminate();
+  core = new CoreWorker();
+  try {
+    await core.ready;
+  } catch (error) {
+    setState('failed');
+    showProblem(`${kProgramName} cannot start: ${error.message}`);
+    return;
+  }
+  refreshPreview();
+}
+
+function showDownloads(made) {
+  for (const address of downloadAddresses) URL.revokeObjectURL(address);
+  downloadAddresses = [];
+  const link = (file) => {
+    const address = URL.createObjectURL(new Blob([file.bytes], { type: file.type }));
+    downloadAddresses.push(address);
+    const anchor = document.createElement('a');
+    anchor.href = address;
+    anchor.download = file.name.split('/').pop();
+    anchor.textContent = file.name;
+    anchor.dataset.file = file.name;
+    return anchor;
+  };
+  const zip = $('lnkZip');
+  const zipLink = link(made.zip);
+  zip.href = zipLink.href;
+  zip.download = made.zip.name;
+  zip.dataset.file = made.zip.name;
+  const items = made.files.map((file) => {
+    const item = document.createElement('li');
+    item.append(link(file), ` (${sizeText(file.bytes.length)})`);
+    return item;
+  });
+  $('lstDownloads').replaceChildren(...items);
+  $('lblDownloads').textContent = `Dungeon Complete: seed ${made.seed}`;
+  // How long the core took, for the benchmark to read.
+  $('Downloads').dataset.coreMilliseconds = String(made.coreMilliseconds);
+  $('Downloads').hidden = false;
+  zip.focus();
+}
+
+function sizeText(bytes) {
+  if (bytes < 1024) return `${bytes} bytes`;
+  if (bytes < 1024 * 1024) return `${(bytes / 1024).toFixed(1)} KB`;
+  return `${(bytes / 1024 / 1024).toFixed(1)} MB`;
+}
+
+// ---- start-up ---------------------------------------------------------------------------
+
+function wireControls() {
+  const form = $('frmMirvex');
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    generate();
+  });
+  const listsFollow = new Set(['txtFromLevel', 'txtToLevel', 'lstTerrain', 'lstClimate', 'chkSub']);
+  form.addEventListener('input', (event) => {
+    const id = event.target.id;
+    if (id === 'txtFilter' || id === 'List1' || id === 'List2' || id === 'spnPreviewLevel') return;
+    if (id === 'txtFromLevel' || id === 'txtToLevel') normaliseLevelBox(event.target);
+    answersChanged({ monsters: listsFollow.has(id) });
+  });
+  $('spnPreviewLevel').addEventListener('input', () => refreshPreview());
+  $('txtFilter').addEventListener('input', pickListsChanged);
+  $('cmdRight0').addEventListener('click', () => moveSelected($('List1'), $('List2')));
+  $('cmdRight1').addEventListener('click', () => moveSelected($('List1'), $('List2'), true));
+  $('cmdLeft0').addEventListener('click', () => moveSelected($('List2'), $('List1')));
+  $('List1').addEventListener('dblclick', () => moveSelected($('List1'), $('List2')));
+  $('List2').addEventListener('dblclick', () => moveSelected($('List2'), $('List1')));
+  // In a list, Enter moves the selected names across as a double click does.
+  $('List1').addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    moveSelected($('List1'), $('List2'));
+  });
+  $('List2').addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' && event.key !== 'Delete') return;
+    event.preventDefault();
+    moveSelected($('List2'), $('List1'));
+  });
+  $('Command5').addEventListener('click', () => {
+    $('List2').replaceChildren();
+    pickListsChanged();
+    answersChanged();
+  });
+  $('cmdNewSeed').addEventListener('click', () => {
+    $('txtSeed').value = freshSeed();
+    answersChanged();
+  });
+  $('txtSeed').addEventListener('beforeinput', (event) => {
+    if (event.data && /[^0-9]/.test(event.data)) event.preventDefault();
+  });
+  $('cmdCancel').addEventListener('click', cancel);
+  $('cmdOpenProfile').addEventListener('click', () => $('fileProfile').click());
+  $('fileProfile').addEventListener('change', () => {
+    const [file] = $('fileProfile').files;
+    $('fileProfile').value = '';
+    if (file) openProfile(file);
+  });
+  $('cmdSaveProfile').addEventListener('click', saveProfile);
+  window.addEventListener('hashchange', () => {
+    writeAnswers(answersFromAddress(location.hash));
+    answersChanged({ monsters: true });
+  });
+  wirePreviewGestures();
+}
+
+function fillChoices(list, values) {
+  const names = values.includes('Any') ? values : ['Any', ...values];
+  list.replaceChildren(...names.map((name) => new Option(name, name)));
+}
+
+async function start() {
+  setState('loading');
+  const answers = answersFromAddress(location.hash);
+  writeAnswers(answers);
+  wireControls();
+  $('txtDM').focus();
+  $('lblPreview').textContent = 'Loading Mirvex ...';
+  core = new CoreWorker();
+  let lists;
+  try {
+    lists = await core.ready;
+  } catch (error) {
+    setState('failed');
+    $('lblPreview').textContent = '';
+    showProblem(`${kProgramName} cannot start: ${error.message}`);
+    return;
+  }
+  fillChoices($('lstTerrain'), lists.terrains);
+  fillChoices($('lstClimate'), lists.climates);
+  chooseOption($('lstTerrain'), answers.terrain);
+  chooseOption($('lstClimate'), answers.climate);
+  // Names a link chose stay chosen, as a profile's do. The candidates and the
+  // first preview are asked for together.
+  fillList($('List2'), answers.monsters);
+  await Promise.all([runMonsterSelection(), refreshPreview()]);
+  setState('ready');
+  performance.mark('mirvex:first-preview');
+  document.dispatchEvent(new CustomEvent('mirvex:ready'));
+}
+
+start();
