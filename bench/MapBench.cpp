@@ -1,10 +1,11 @@
 // One level's map as each file of --maps draws it, at 100 pixels a grid
 // square: the grey PNG (drawn in strips and compressed as it goes), the SVG,
-// the VTT scene (walls, doors and the players' PNG in base64), and the three
-// files together as mirvex-cli writes them. The levels are the heaviest the
-// answers allow on each map: the small one at 30 rooms, the large one at 250,
-// where the grid fills up. Target: a level's three files in under 2 s on the
-// large map.
+// the VTT scene (walls, doors and the players' PNG of the whole grid in
+// base64), and a level's files together as mirvex-cli writes them by default:
+// the game master's and the players' PNG and SVG, and the scene. The levels
+// are the heaviest the answers allow on each map: the small one at 30 rooms,
+// the large one at 250, where the grid fills up. Target: a level's files with
+// both variants in under 2 s on the large map.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

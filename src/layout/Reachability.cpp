@@ -40,6 +40,15 @@ bool CellWalls::Between(std::int32_t row, std::int32_t column, std::int32_t othe
     return North(std::max(row, otherRow), column);
 }
 
+void CellWalls::SetBetween(std::int32_t row, std::int32_t column, std::int32_t otherRow,
+                           std::int32_t otherColumn, bool closed) {
+    if (row == otherRow) {
+        mWest[IndexOf(row, std::max(column, otherColumn))] = closed;
+    } else {
+        mNorth[IndexOf(std::max(row, otherRow), column)] = closed;
+    }
+}
+
 CellMarks ReachedCells(const LevelGrid& grid, const CellWalls& walls, const MapRoom& from) {
     CellMarks reached(static_cast<std::size_t>(grid.Size()) * static_cast<std::size_t>(grid.Size()),
                       0);

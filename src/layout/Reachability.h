@@ -27,6 +27,9 @@ class CellWalls {
     // Whether a wall closes the edge between two cells side by side.
     bool Between(std::int32_t row, std::int32_t column, std::int32_t otherRow,
                  std::int32_t otherColumn) const;
+    // Closes or opens that edge, as a wall or a door drawn there does.
+    void SetBetween(std::int32_t row, std::int32_t column, std::int32_t otherRow,
+                    std::int32_t otherColumn, bool closed);
 
   private:
     std::size_t IndexOf(std::int32_t row, std::int32_t column) const {

@@ -31,6 +31,7 @@ struct HallPlan {
     Cell From;
     std::vector<Cell> Path;
     Cell To;
+    std::vector<Cell> Joined;  // the part of the level the hall joins
     bool operator<(const HallPlan& other) const { return Path.size() < other.Path.size(); }
 };
 
@@ -42,13 +43,9 @@ class Joiner {
           mWalls(FindWalls(state.Drawing), state.Geometry),
           mReached(ReachedCells(mGrid, mWalls, state.Room(1))) {}
 
-    bool RoomReached(std::int16_t i) const {
-        const MapRoom& room = mState.Room(i);
-        return Reached({room.Row, room.Col});
-    }
-
-    // The hall that joins the nearest unreached part, with the room it joins.
-    std::optional<std::pair<std::int16_t, HallPlan>> Plan(const std::vector<bool>& givenUp) const {
+    // The hall that joins the nearest unreached part; none when every room is
+    // reached or no hall through unused cells reaches the rest.
+    std::optional<HallPlan> Plan() const {
         const std::vector<std::int32_t> distance = DistancesFromReached();
         // The nearest room, counting from any cell of the part it lies in.
         std::optional<std::int16_t> nearest;
@@ -59,8 +56,7 @@ class Joiner {
         for (std::int16_t i = 2; i <= mState.RoomCount; ++i) {
             const MapRoom& room = mState.Room(i);
             const Cell corner{room.Row, room.Col};
-            if (Reached(corner) || inPart[Index(corner)] || givenUp[static_cast<std::size_t>(i)])
-                continue;
+            if (Reached(corner) || inPart[Index(corner)]) continue;
             parts[static_cast<std::size_t>(i)] = PartOf(corner);
             for (const Cell cell : parts[static_cast<std::size_t>(i)]) inPart[Index(cell)] = true;
             for (const Cell cell : parts[static_cast<std::size_t>(i)]) {
@@ -82,14 +78,18 @@ class Joiner {
             }
         }
         if (!nearest) return std::nullopt;
-        const std::vector<Cell>& part = parts[static_cast<std::size_t>(*nearest)];
-        if (auto plan = StraightOrBent(part, false)) return std::make_pair(*nearest, *plan);
-        if (auto plan = StraightOrBent(part, true)) return std::make_pair(*nearest, *plan);
-        return std::make_pair(*nearest, Shortest(part, distance));
+        std::vector<Cell>& part = parts[static_cast<std::size_t>(*nearest)];
+        std::optional<HallPlan> plan = StraightOrBent(part, false);
+        if (!plan) plan = StraightOrBent(part, true);
+        if (!plan) plan = Shortest(part, distance);
+        plan->Joined = std::move(part);
+        return plan;
     }
 
     // Draws the hall: a door at each end, each straight leg a hall, each bend
-    // closed on its two outer sides; then the cells are marked and the link recorded.
+    // closed on its two outer sides; then the cells are marked and the link
+    // recorded. The hall and the part it joins are reached from then on: the
+    // hall's walls close every side of it but its way through, as drawn.
     void Build(const HallPlan& plan) {
         std::vector<Cell> way{plan.From};
         way.insert(way.end(), plan.Path.begin(), plan.Path.end());
@@ -133,6 +133,19 @@ class Joiner {
             marked.State = -1;
             marked.Kind = kCellHall;
         }
+        for (std::size_t i = 1; i + 1 < way.size(); ++i) {
+            for (const Cell step : kSteps) {
+                const Cell side = Step(way[i], step);
+                if (!mGrid.Contains(side.Row, side.Column)) continue;
+                const bool through = side == way[i - 1] || side == way[i + 1];
+                mWalls.SetBetween(way[i].Row, way[i].Column, side.Row, side.Column, !through);
+            }
+            mReached[Index(way[i])] = 1;
+        }
+        if (plan.Path.empty()) {
+            mWalls.SetBetween(plan.From.Row, plan.From.Column, plan.To.Row, plan.To.Column, false);
+        }
+        for (const Cell cell : plan.Joined) mReached[Index(cell)] = 1;
         // A hall from (or to) a hall cell joins its room to no room, as room
         // connection records it.
         const std::int16_t from = mGrid(plan.From.Row, plan.From.Column).RoomNumber;
@@ -306,20 +319,15 @@ class Joiner {
 }  // namespace
 
 std::int32_t JoinEveryRoom(LevelState& state) {
+    // The walls are read from the drawing once; each hall then updates them
+    // and what is reached as it is built.
+    Joiner joiner(state);
     std::int32_t halls = 0;
-    // A part that a hall was built to and that still is not reached (which the
-    // walls of the hall should never allow) is not tried again.
-    std::vector<bool> givenUp(static_cast<std::size_t>(state.RoomCount) + 1, false);
-    std::optional<Joiner> joiner(std::in_place, state);
-    while (true) {
-        const auto plan = joiner->Plan(givenUp);
-        if (!plan) return halls;  // every room reached, or none of the rest can be
-        joiner->Build(plan->second);
+    while (const auto plan = joiner.Plan()) {
+        joiner.Build(*plan);
         ++halls;
-        joiner.emplace(state);
-        if (!joiner->RoomReached(plan->first))
-            givenUp[static_cast<std::size_t>(plan->first)] = true;
     }
+    return halls;
 }
 
 }  // namespace mirvex
