@@ -34,6 +34,11 @@ struct OutputTarget {
     struct stat Existing {};  // what stands at Path, unless Kind is Absent
 };
 
+// The folder and the last name of a path, as the system reads them: "a/b"
+// gives "a" and "b", "b" gives "." and "b".
+std::string FolderOfPath(const std::string& path);
+std::string NameOfPath(const std::string& path);
+
 // Raises a MirvexError naming the path and the reason when it cannot take an
 // output: see above.
 OutputTarget InspectTarget(const std::string& named);

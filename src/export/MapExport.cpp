@@ -41,10 +41,11 @@ std::vector<std::filesystem::path> PrepareFolder(const std::string& folder) {
         throw MirvexError(message, ErrorNumber::PathNotFound);
     };
     for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
-        if (::mkdir(path->c_str(), 0777) != 0 && errno != EEXIST) {
+        if (::mkdir(path->c_str(), 0777) == 0) {
+            made.insert(made.begin(), *path);
+        } else if (errno != EEXIST) {  // another run may have made it meanwhile
             refuse("Cannot make the map folder \"" + folder + "\": " + std::strerror(errno) + ".");
         }
-        made.insert(made.begin(), *path);
     }
     if (!std::filesystem::is_directory(folder, error)) {
         refuse("Cannot make the map folder \"" + folder + "\": a file of that name is in the way.");
