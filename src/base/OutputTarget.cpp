@@ -220,6 +220,13 @@ std::string TemporaryName(std::string_view targetName, long processId, unsigned 
 }
 
 void RemoveLeftovers(const std::string& folder, std::string_view targetName) {
+    RemoveLeftovers(folder, [targetName](std::string_view name, bool cut) {
+        return name == targetName || (cut && targetName.substr(0, name.size()) == name);
+    });
+}
+
+void RemoveLeftovers(const std::string& folder,
+                     const std::function<bool(std::string_view name, bool cut)>& belongs) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
     if (!listing) return;
     const std::string end = kTemporaryEnd;
@@ -238,8 +245,7 @@ void RemoveLeftovers(const std::string& folder, std::string_view targetName) {
             const std::string_view id = rest.substr(dot + 1, dash - dot - 1);
             if (!IsDigits(id) || !IsDigits(rest.substr(dash + 1)) || id.size() > 9) continue;
             const std::string_view stem = rest.substr(0, dot);
-            const bool cut = name.size() + 4 > kLongestName;
-            if (stem != targetName && !(cut && targetName.substr(0, stem.size()) == stem)) continue;
+            if (!belongs(stem, name.size() + 4 > kLongestName)) continue;
             processId = std::stol(std::string(id));
             leftover = ProcessEnded(processId);
         } else {
@@ -247,7 +253,7 @@ void RemoveLeftovers(const std::string& folder, std::string_view targetName) {
             // carry no process: taken as left over once an hour has passed
             // without a write.
             const std::size_t part = rest.rfind(".part");
-            if (part == std::string_view::npos || rest.substr(0, part) != targetName) continue;
+            if (part == std::string_view::npos || !belongs(rest.substr(0, part), false)) continue;
             const std::string_view digits = rest.substr(part + 5);
             if (digits.size() > 6 || !IsDigits(digits)) continue;
             struct stat info {};

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,5 +56,10 @@ std::string TemporaryName(std::string_view targetName, long processId, unsigned 
 // Removes, in `folder`, the temporaries of `targetName` whose process has
 // ended: what a killed run of the same output left behind.
 void RemoveLeftovers(const std::string& folder, std::string_view targetName);
+// The same for every target `belongs` accepts (the levels of one dungeon,
+// say, however many the killed run had). It is given the target's name as the
+// temporary carries it, and whether that name was cut short.
+void RemoveLeftovers(const std::string& folder,
+                     const std::function<bool(std::string_view name, bool cut)>& belongs);
 
 }  // namespace mirvex

@@ -77,6 +77,10 @@ class MapExport::OlderLevels : public DungeonListener {
     void UseFiles(OutputFiles& files) override { mFiles.Share(files); }
     void BeginDungeon(const DungeonHeader& header) override {
         const std::string slug = DungeonSlug(header.Answers.Dungeon);
+        // What a killed run of this dungeon left, whichever levels it had.
+        RemoveLeftovers(mFolder.string(), [&slug](std::string_view name, bool cut) {
+            return !cut && IsLevelFileOf(slug, name);
+        });
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(mFolder, error)) {
             if (IsLevelFileOf(slug, entry.path().filename().string())) {

@@ -304,7 +304,10 @@ TEST(OutputSafety, TheLeftoversOfAKilledRunGoWithTheNextRun) {
     WaitForEnd(child);
     ASSERT_FALSE(Temporaries(dir.Path()).empty()) << "a killed run cannot tidy up";
 
-    ASSERT_EQ(WaitForEnd(Start(run)), 0);
+    // A smaller dungeon of the same name: the leftovers of the deeper levels go too.
+    std::vector<std::string> next = run;
+    next[7] = "1";
+    ASSERT_EQ(WaitForEnd(Start(next)), 0);
     EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
 }
 
