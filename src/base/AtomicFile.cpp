@@ -18,11 +18,6 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Swaps two names in one step, where the system can; errno is EINVAL or
 // ENOSYS where it cannot (another file system, another platform).
 int ExchangePaths(const std::string& first, const std::string& second) {
@@ -73,14 +68,17 @@ void SyncFolder(const std::string& folder) noexcept {
 }
 
 AtomicFile::AtomicFile(std::string targetPath)
-    : AtomicFile(InspectTarget(targetPath), TemporaryTable::OfProcess()) {}
+    : AtomicFile(InspectTarget(targetPath), TemporaryTable::OfProcess()) {
+    // A file written alone tidies up after killed runs as a set does when
+    // its files are claimed.
+    if (!IsStream()) RemoveLeftovers(mTarget.Folder, NameOfPath(mTarget.Path));
+}
 
 AtomicFile::AtomicFile(OutputTarget target, TemporaryTable& table)
     : mTarget(std::move(target)), mTable(&table) {
     if (IsStream()) {
         OpenStream();
     } else {
-        RemoveLeftovers(mTarget.Folder, NameOf(mTarget.Path));
         OpenTemporary();
     }
     std::setvbuf(mFile.get(), nullptr, _IOFBF, 1 << 16);
@@ -97,7 +95,7 @@ void AtomicFile::Forget(int& slot) noexcept {
 }
 
 void AtomicFile::OpenTemporary() {
-    const std::string name = NameOf(mTarget.Path);
+    const std::string name = NameOfPath(mTarget.Path);
     for (int attempt = 0; attempt < 100 && !mFile; ++attempt) {
         const std::string candidate = Remembered(NextTemporaryPath(mTarget.Folder, name), mTemporarySlot);
         const int descriptor =
@@ -108,6 +106,12 @@ void AtomicFile::OpenTemporary() {
             if (error == EEXIST) continue;
             throw MirvexError("Cannot write \"" + mTarget.Named + "\": " + Reason(error) + ".",
                               ErrorNumber::PathNotFound);
+        }
+        if (mTable->Ending()) {
+            // A signal handler on another thread is ending the process and
+            // may have looked at this file's slot before the file existed.
+            ::unlink(candidate.c_str());
+            for (;;) ::pause();
         }
         if (mTarget.Kind == TargetKind::File) TakeOverAttributes(descriptor, mTarget.Existing);
         mFile.reset(::fdopen(descriptor, "wb"));
@@ -212,7 +216,7 @@ int AtomicFile::Place() noexcept {
     // Without an exchange: the old file is kept under a second name first
     // (a hard link where the file system has them, so the target never
     // vanishes), then the new one is renamed over it.
-    mAsidePath = Remembered(NextTemporaryPath(mTarget.Folder, NameOf(target)), mAsideSlot);
+    mAsidePath = Remembered(NextTemporaryPath(mTarget.Folder, NameOfPath(target)), mAsideSlot);
     if (::link(target.c_str(), mAsidePath.c_str()) == 0) {
         if (::rename(mTemporaryPath.c_str(), target.c_str()) != 0) {
             const int error = errno;

@@ -12,21 +12,6 @@
 
 namespace mirvex {
 
-namespace {
-
-std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 OutputFiles::OutputFiles() : mTable(TemporaryTable::OfProcess()) {}
 
 OutputFiles::~OutputFiles() = default;
@@ -34,16 +19,16 @@ OutputFiles::~OutputFiles() = default;
 std::size_t OutputFiles::Claim(const std::string& path) {
     OutputTarget target = InspectTarget(path);
     for (const Claimed& other : mClaims) {
-        if (SameTarget(other.Target, target)) {
-            throw MirvexError(
-                "\"" + other.Target.Named + "\" and \"" + path +
-                    "\" name the same file; give each output a file of its own.",
-                ErrorNumber::BadInput);
-        }
+        if (!SameTarget(other.Target, target)) continue;
+        const std::string names = other.Target.Named == path
+                                      ? "Two outputs of the run name \"" + path + "\""
+                                      : "\"" + other.Target.Named + "\" and \"" + path +
+                                            "\" name the same file";
+        throw MirvexError(names + "; give each output a file of its own.", ErrorNumber::BadInput);
     }
     // A leftover of a killed run that wrote here goes before this run adds its
     // own temporaries (and needs the room).
-    if (target.Kind != TargetKind::Stream) RemoveLeftovers(target.Folder, NameOf(target.Path));
+    if (target.Kind != TargetKind::Stream) RemoveLeftovers(target.Folder, NameOfPath(target.Path));
     mClaims.push_back(Claimed{std::move(target), nullptr});
     return mClaims.size() - 1;
 }
@@ -62,7 +47,7 @@ void OutputFiles::Remove(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) return;
     if (S_ISDIR(info.st_mode)) return;
-    const std::string folder = FolderOf(path);
+    const std::string folder = FolderOfPath(path);
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         throw MirvexError("Cannot remove the older file \"" + path + "\": " + std::strerror(errno) + ".",
                           ErrorNumber::PathNotFound);
@@ -98,7 +83,7 @@ void OutputFiles::Commit() {
         int error = 0;
         for (Removed& removed : mRemovals) {
             if (written.count(removed.Path) != 0) continue;
-            removed.Aside = NextTemporaryPath(FolderOf(removed.Path), NameOf(removed.Path));
+            removed.Aside = NextTemporaryPath(FolderOfPath(removed.Path), NameOfPath(removed.Path));
             removed.Slot = mTable.Add(removed.Aside.c_str());
             if (::rename(removed.Path.c_str(), removed.Aside.c_str()) != 0) {
                 error = errno;
@@ -111,7 +96,7 @@ void OutputFiles::Commit() {
                 break;
             }
             removed.Moved = true;
-            folders.insert(FolderOf(removed.Path));
+            folders.insert(FolderOfPath(removed.Path));
         }
         for (; error == 0 && placed < mClaims.size(); ++placed) {
             Claimed& claimed = mClaims[placed];

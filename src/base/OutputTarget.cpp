@@ -33,17 +33,6 @@ std::string Reason(int error) { return std::strerror(error); }
     throw MirvexError("Cannot write \"" + what + "\": " + why + ".", ErrorNumber::PathNotFound);
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // "/dev/stdout", "/dev/fd/1" and the like name a descriptor this process
 // holds: writing to it is what the person means, whatever it leads to (a
 // pipe has no path that could be replaced).
@@ -120,6 +109,17 @@ void CheckFolder(const OutputTarget& target) {
 
 }  // namespace
 
+std::string FolderOfPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOfPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 OutputTarget InspectTarget(const std::string& named) {
     if (named.empty()) throw MirvexError("No output file was named.", ErrorNumber::PathNotFound);
     OutputTarget target;
@@ -130,7 +130,7 @@ OutputTarget InspectTarget(const std::string& named) {
         if (flags < 0) Refuse(named, Reason(errno));
         if ((flags & O_ACCMODE) == O_RDONLY) Refuse(named, "it is open for reading only");
         target.Path = named;
-        target.Folder = FolderOf(named);
+        target.Folder = FolderOfPath(named);
         target.Kind = TargetKind::Stream;
         target.Descriptor = descriptor;
         ::fstat(descriptor, &target.Existing);
@@ -156,10 +156,10 @@ OutputTarget InspectTarget(const std::string& named) {
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
         if (length < 0) Refuse(named, Reason(errno));
         link.resize(static_cast<std::size_t>(length));
-        path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
+        path = link.front() == '/' ? link : FolderOfPath(path) + "/" + link;
     }
     target.Path = path;
-    target.Folder = FolderOf(path);
+    target.Folder = FolderOfPath(path);
     if (exists) {
         target.Existing = info;
         if (S_ISREG(info.st_mode)) {
@@ -187,7 +187,7 @@ OutputTarget InspectTarget(const std::string& named) {
             Refuse(named, "the file is read-only (" + Reason(errno) + ")");
         }
     }
-    if (NameOf(path).empty() || NameOf(path) == "." || NameOf(path) == "..") {
+    if (NameOfPath(path).empty() || NameOfPath(path) == "." || NameOfPath(path) == "..") {
         Refuse(named, "it is a folder, not a file");
     }
     return target;
@@ -204,7 +204,7 @@ bool SameTarget(const OutputTarget& first, const OutputTarget& second) {
     if (::stat(first.Folder.c_str(), &a) != 0 || ::stat(second.Folder.c_str(), &b) != 0) {
         return first.Path == second.Path;
     }
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && NameOf(first.Path) == NameOf(second.Path);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && NameOfPath(first.Path) == NameOfPath(second.Path);
 }
 
 std::string TemporaryName(std::string_view targetName, long processId, unsigned long number) {
@@ -220,6 +220,13 @@ std::string TemporaryName(std::string_view targetName, long processId, unsigned 
 }
 
 void RemoveLeftovers(const std::string& folder, std::string_view targetName) {
+    RemoveLeftovers(folder, [targetName](std::string_view name, bool cut) {
+        return name == targetName || (cut && targetName.substr(0, name.size()) == name);
+    });
+}
+
+void RemoveLeftovers(const std::string& folder,
+                     const std::function<bool(std::string_view name, bool cut)>& belongs) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
     if (!listing) return;
     const std::string end = kTemporaryEnd;
@@ -238,8 +245,7 @@ void RemoveLeftovers(const std::string& folder, std::string_view targetName) {
             const std::string_view id = rest.substr(dot + 1, dash - dot - 1);
             if (!IsDigits(id) || !IsDigits(rest.substr(dash + 1)) || id.size() > 9) continue;
             const std::string_view stem = rest.substr(0, dot);
-            const bool cut = name.size() + 4 > kLongestName;
-            if (stem != targetName && !(cut && targetName.substr(0, stem.size()) == stem)) continue;
+            if (!belongs(stem, name.size() + 4 > kLongestName)) continue;
             processId = std::stol(std::string(id));
             leftover = ProcessEnded(processId);
         } else {
@@ -247,7 +253,7 @@ void RemoveLeftovers(const std::string& folder, std::string_view targetName) {
             // carry no process: taken as left over once an hour has passed
             // without a write.
             const std::size_t part = rest.rfind(".part");
-            if (part == std::string_view::npos || rest.substr(0, part) != targetName) continue;
+            if (part == std::string_view::npos || !belongs(rest.substr(0, part), false)) continue;
             const std::string_view digits = rest.substr(part + 5);
             if (digits.size() > 6 || !IsDigits(digits)) continue;
             struct stat info {};

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ struct OutputTarget {
     struct stat Existing {};  // what stands at Path, unless Kind is Absent
 };
 
+// The folder and the last name of a path, as the system reads them: "a/b"
+// gives "a" and "b", "b" gives "." and "b".
+std::string FolderOfPath(const std::string& path);
+std::string NameOfPath(const std::string& path);
+
 // Raises a MirvexError naming the path and the reason when it cannot take an
 // output: see above.
 OutputTarget InspectTarget(const std::string& named);
@@ -50,5 +56,10 @@ std::string TemporaryName(std::string_view targetName, long processId, unsigned 
 // Removes, in `folder`, the temporaries of `targetName` whose process has
 // ended: what a killed run of the same output left behind.
 void RemoveLeftovers(const std::string& folder, std::string_view targetName);
+// The same for every target `belongs` accepts (the levels of one dungeon,
+// say, however many the killed run had). It is given the target's name as the
+// temporary carries it, and whether that name was cut short.
+void RemoveLeftovers(const std::string& folder,
+                     const std::function<bool(std::string_view name, bool cut)>& belongs);
 
 }  // namespace mirvex

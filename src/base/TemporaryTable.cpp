@@ -39,6 +39,7 @@ void TemporaryTable::Release(int slot) noexcept {
 }
 
 void TemporaryTable::RemoveAll() noexcept {
+    mEnding.store(true);
     for (Slot& slot : mSlots) {
         int expected = Used;
         if (!slot.state.compare_exchange_strong(expected, Removing)) continue;

@@ -32,8 +32,11 @@ class TemporaryTable {
     // Forgets a path once its file is gone or has become a real output.
     void Release(int slot) noexcept;
 
-    // Async-signal-safe: unlinks every remembered path.
+    // Async-signal-safe: unlinks every remembered path. From then on the
+    // table is ending: a thread that has just made a file it remembered
+    // removes it itself (see Ending), as the handler may have looked too soon.
     void RemoveAll() noexcept;
+    bool Ending() const noexcept { return mEnding.load(); }
 
     // For a signal handler: when a set of files is being put in place, keeps
     // the signal for later and returns false; otherwise removes every
@@ -54,6 +57,7 @@ class TemporaryTable {
         char path[kLongestPath]{};
     };
     Slot mSlots[kSlots];
+    std::atomic<bool> mEnding{false};
     std::atomic<int> mCommitting{0};
     std::atomic<int> mDeferredSignal{0};
 };

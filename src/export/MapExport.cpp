@@ -41,10 +41,11 @@ std::vector<std::filesystem::path> PrepareFolder(const std::string& folder) {
         throw MirvexError(message, ErrorNumber::PathNotFound);
     };
     for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
-        if (::mkdir(path->c_str(), 0777) != 0 && errno != EEXIST) {
+        if (::mkdir(path->c_str(), 0777) == 0) {
+            made.insert(made.begin(), *path);
+        } else if (errno != EEXIST) {  // another run may have made it meanwhile
             refuse("Cannot make the map folder \"" + folder + "\": " + std::strerror(errno) + ".");
         }
-        made.insert(made.begin(), *path);
     }
     if (!std::filesystem::is_directory(folder, error)) {
         refuse("Cannot make the map folder \"" + folder + "\": a file of that name is in the way.");
@@ -76,6 +77,10 @@ class MapExport::OlderLevels : public DungeonListener {
     void UseFiles(OutputFiles& files) override { mFiles.Share(files); }
     void BeginDungeon(const DungeonHeader& header) override {
         const std::string slug = DungeonFilesSlug(header.Answers.Dungeon, header.Answers.Seed);
+        // What a killed run of this dungeon left, whichever levels it had.
+        RemoveLeftovers(mFolder.string(), [&slug](std::string_view name, bool cut) {
+            return !cut && IsLevelFileOf(slug, name);
+        });
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(mFolder, error)) {
             if (IsLevelFileOf(slug, entry.path().filename().string())) {

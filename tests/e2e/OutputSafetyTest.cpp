@@ -171,7 +171,8 @@ TEST(OutputSafety, OutputsNamingOneFileAreRefused) {
         RunCommand(Cli("-o " + Quote(maps + "/x-level-01.svg") + " --json " + Quote(maps + "/x-level-01.png") +
                        " --maps " + Quote(maps) + " --dungeon X --levels 2 --seed 1"));
     EXPECT_EQ(result.exitCode, 1) << result.output;
-    EXPECT_NE(result.output.find("name the same file"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Two outputs of the run name \"" + maps + "/x-level-01.svg\""), std::string::npos)
+        << result.output;
     EXPECT_EQ(test::ReadFile(maps + "/x-level-01.svg"), "earlier");
     EXPECT_EQ(std::distance(fs::directory_iterator(maps), {}), 1) << "nothing else written";
 
@@ -189,7 +190,7 @@ TEST(OutputSafety, TheLevelsFlagTakesAWholeNumberAndTheClosingLineNamesOnlyWhatW
     for (const std::string value : {"abc", "-1", "inf", "", "1.5", "2x"}) {
         const auto result = RunCommand(Cli("-o " + Quote(dir.File("d.rtf")) + " --levels " + Quote(value)));
         EXPECT_EQ(result.exitCode, 1) << value << ": " << result.output;
-        EXPECT_NE(result.output.find("Levels in Dungeon: --levels \"" + value + "\" is not a whole number"),
+        EXPECT_NE(result.output.find("Levels in Dungeon: --levels \"" + value + "\" is not a number of levels"),
                   std::string::npos)
             << result.output;
     }
@@ -303,7 +304,10 @@ TEST(OutputSafety, TheLeftoversOfAKilledRunGoWithTheNextRun) {
     WaitForEnd(child);
     ASSERT_FALSE(Temporaries(dir.Path()).empty()) << "a killed run cannot tidy up";
 
-    ASSERT_EQ(WaitForEnd(Start(run)), 0);
+    // A smaller dungeon of the same name: the leftovers of the deeper levels go too.
+    std::vector<std::string> next = run;
+    next[7] = "1";
+    ASSERT_EQ(WaitForEnd(Start(next)), 0);
     EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
 }
 

@@ -7,6 +7,10 @@
 #
 #   tests/ui/RealXSignals.sh PATH-TO-MIRVEX
 set -euo pipefail
+# Job control: a program started in the background of a script otherwise
+# begins with SIGINT ignored, as the shell does for background jobs, and keeps
+# it ignored.
+set -m
 mirvex="$1"
 for tool in Xvfb xdotool; do
     command -v "$tool" > /dev/null || { echo "RealXSignals: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }

@@ -76,7 +76,7 @@ bool SameFile(const std::string& first, const std::string& second) {
 void RequireWholeLevels(const std::string& text) {
     if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) return;
     throw mirvex::MirvexError(std::string(mirvex::kLevelsField) + ": --levels \"" + text +
-                                  "\" is not a whole number; enter one from 0 to " +
+                                  "\" is not a number of levels; enter a whole number from 0 to " +
                                   std::to_string(mirvex::kLevelsHighest) + ".",
                               mirvex::ErrorNumber::BadInput);
 }
