@@ -70,6 +70,11 @@ xdotool key Tab space
 xdotool key Tab space
 xdotool key Tab Tab Tab space
 
+# No monster was chosen on page 3: Enter takes every monster the answers select.
+question="$(window_named '^Mirvex$')"
+focus "$question"
+xdotool key Return
+
 dialog="$(window_named '^Save Mirvex File$')"
 focus "$dialog"
 document="$work/out/crypt.rtf"
