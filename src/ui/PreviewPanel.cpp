@@ -22,6 +22,7 @@ namespace mirvex {
 namespace {
 // The message under the map is never narrower than this many characters.
 constexpr int kLabelCharacters = 20;
+const QString kNoLevel = QStringLiteral("No level");
 }  // namespace
 
 PreviewPanel::PreviewPanel(WizardCore& core, QWidget* parent)
@@ -35,14 +36,14 @@ PreviewPanel::PreviewPanel(WizardCore& core, QWidget* parent)
     setObjectName(QStringLiteral("PreviewPanel"));
     spnPreviewLevel->setObjectName(QStringLiteral("spnPreviewLevel"));
     spnPreviewLevel->setPrefix(QStringLiteral("Level "));
-    // Shown when the answers make no level (the range is then 0 to 0).
-    spnPreviewLevel->setSpecialValueText(QStringLiteral("No level"));
     spnPreviewLevel->setRange(1, kLevelsHighest);
     spnPreviewLevel->setToolTip(QStringLiteral("The level the map shows"));
     // As wide as its widest text ("Level 100", "No level") whatever the range:
     // a selector that narrowed with the levels would change the window's
     // smallest size under the person.
+    spnPreviewLevel->setSpecialValueText(kNoLevel);
     spnPreviewLevel->setFixedWidth(spnPreviewLevel->sizeHint().width());
+    spnPreviewLevel->setSpecialValueText(QString());
     cmdZoomFit->setObjectName(QStringLiteral("cmdZoomFit"));
     cmdZoomFit->setAutoDefault(false);
     PressOnEnter(*cmdZoomFit);
@@ -99,6 +100,9 @@ void PreviewPanel::OfferLevels() {
     const std::int32_t count = LevelCount(mOptions);
     const QSignalBlocker quiet(spnPreviewLevel);
     spnPreviewLevel->setRange(count < 1 ? 0 : 1, std::max(count, 0));
+    // The spin box shows this text at its minimum value, so only while it
+    // offers no level.
+    spnPreviewLevel->setSpecialValueText(count < 1 ? kNoLevel : QString());
     spnPreviewLevel->setEnabled(count >= 1);
 }
 

@@ -189,6 +189,7 @@ class GenerateRunTest : public QObject {
         TypeAndWait("txtLevels", QStringLiteral("2"));
         QVERIFY(selector->isEnabled());
         QCOMPARE(selector->maximum(), 2);
+        QCOMPARE(selector->text(), QStringLiteral("Level 1"));
         QCOMPARE(Preview().ShownLevel().Number, 1);
     }
 
