@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "generator/OptionReading.h"
 #include "generator/RunControl.h"
@@ -10,28 +11,60 @@ namespace mirvex {
 
 namespace {
 
-// Thrown once the level asked for is kept: nothing after it is wanted.
-struct LevelCaught {};
+// Thrown once the last level wanted is handed on: the appendices are not.
+struct LevelsDone {};
 
-class LevelCatcher : public DungeonListener {
+class LevelCollector : public DungeonListener {
   public:
-    LevelCatcher(std::int32_t wanted, const std::function<bool()>& cancelled, Level& caught)
-        : mWanted(wanted), mCancelled(cancelled), mCaught(caught) {}
+    LevelCollector(std::int32_t last, const std::function<void(Level&&)>& made,
+                   const std::function<bool()>& cancelled)
+        : mLast(last), mMade(made), mCancelled(cancelled) {}
 
     void AddLevel(const Level& level) override {
         if (mCancelled && mCancelled()) throw RunCancelled();
-        if (level.Number != mWanted) return;
-        mCaught = level;
-        throw LevelCaught{};
+        Level map = level;
+        map.RoomKey.clear();
+        map.RoomKey.shrink_to_fit();
+        map.Contributions.clear();
+        map.Contributions.shrink_to_fit();
+        mMade(std::move(map));
+        if (level.Number >= mLast) throw LevelsDone{};
     }
 
   private:
-    std::int32_t mWanted;
+    std::int32_t mLast;
+    const std::function<void(Level&&)>& mMade;
     const std::function<bool()>& mCancelled;
-    Level& mCaught;
 };
 
+// The levels 1 to `last` of the dungeon the options make.
+bool MakeLevels(Generator& generator, const GenerationOptions& options, std::int32_t last,
+                const std::function<void(Level&&)>& made, const std::function<bool()>& cancelled) {
+    // The level count decides no draw; the run simply ends at the last level wanted.
+    GenerationOptions shortened = options;
+    shortened.Levels = std::to_string(last);
+    LevelCollector collector(last, made, cancelled);
+    try {
+        generator.Generate(shortened, collector);
+    } catch (const LevelsDone&) {
+        return true;
+    } catch (const RunCancelled&) {
+        return false;
+    }
+    return true;  // not reached: the last level wanted ends the run
+}
+
 }  // namespace
+
+std::optional<std::int32_t> PreviewLevels(Generator& generator, const GenerationOptions& options,
+                                          const std::function<void(Level&&)>& made,
+                                          const std::function<bool()>& cancelled) {
+    ValidateOptions(options);
+    const std::int32_t count = LevelCount(options);
+    if (count < 1) return count;
+    if (!MakeLevels(generator, options, count, made, cancelled)) return std::nullopt;
+    return count;
+}
 
 std::optional<PreviewedLevel> PreviewLevel(Generator& generator, const GenerationOptions& options,
                                            std::int32_t level,
@@ -41,18 +74,11 @@ std::optional<PreviewedLevel> PreviewLevel(Generator& generator, const Generatio
     preview.LevelCount = LevelCount(options);
     if (preview.LevelCount < 1) return preview;
     const std::int32_t wanted = std::clamp(level, 1, preview.LevelCount);
-    // The level count decides no draw; the run simply ends at the level wanted.
-    GenerationOptions shortened = options;
-    shortened.Levels = std::to_string(wanted);
-    LevelCatcher catcher(wanted, cancelled, preview.Map);
-    try {
-        generator.Generate(shortened, catcher);
-    } catch (const LevelCaught&) {
-        return preview;
-    } catch (const RunCancelled&) {
-        return std::nullopt;
-    }
-    return preview;  // not reached: the last level made is the one wanted
+    const auto keep = [&](Level&& made) {
+        if (made.Number == wanted) preview.Map = std::move(made);
+    };
+    if (!MakeLevels(generator, options, wanted, keep, cancelled)) return std::nullopt;
+    return preview;
 }
 
 }  // namespace mirvex

@@ -136,6 +136,25 @@ ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers) 
     return result;
 }
 
+void RequireProfile(const std::string& path) {
+    const ProfileDocument document = ReadProfileFile(path);  // raises when it cannot be read
+    for (const std::string& line : document.Lines()) {
+        if (line.find('\0') != std::string::npos) {
+            throw MirvexError("\"" + path + "\" is not a Mirvex profile: it is not a text file.",
+                              ErrorNumber::BadInput);
+        }
+    }
+    for (const char* entry : {"DMName", "Adventure", "Dungeon", "Levels", "MonToLevel",
+                              "MonFromLevel", "Terrain", "Climate", "chkSub"}) {
+        if (document.Get("", entry)) return;
+    }
+    if (document.Get(kMonstersKey, "1")) return;
+    throw MirvexError("\"" + path +
+                          "\" is not a Mirvex profile: it holds none of a profile's entries "
+                          "(DMName, Adventure, Dungeon, Levels, chkSub, Monsters ...).",
+                      ErrorNumber::BadInput);
+}
+
 ProfileLoadResult LoadProfileStrictly(const std::string& path, ProfileAnswers& answers) {
     std::error_code error;
     if (path.empty()) {

@@ -61,6 +61,12 @@ struct ProfileLoadResult {
 // are cleared and the open stops at the check box; nothing is raised.
 ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers);
 
+// Raises a MirvexError naming the file when it is no profile at all, so that
+// opening it would only empty the answers: it cannot be read, it is not text
+// (it holds NUL bytes), or it holds none of the entries a profile has (a
+// missing file holds none). A profile that lacks some entries passes.
+void RequireProfile(const std::string& path);
+
 // The same open for callers that must not go on from a bad profile (mirvex-cli):
 // a missing or unreadable file, or a "chkSub" entry that stops the open, raises a
 // MirvexError naming the file, and `answers` is then left untouched. A profile

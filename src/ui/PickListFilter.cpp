@@ -20,11 +20,15 @@ int ApplyFilter(QListWidget& list, const QString& filter) {
 }
 
 int WidthForEntries(const QListWidget& list) {
+    QStringList names;
+    for (int row = 0; row < list.count(); ++row) names << list.item(row)->text();
+    return WidthForNames(list, names);
+}
+
+int WidthForNames(const QListWidget& list, const QStringList& names) {
     const QFontMetrics metrics = list.fontMetrics();
     int widest = 0;
-    for (int row = 0; row < list.count(); ++row) {
-        widest = std::max(widest, metrics.horizontalAdvance(list.item(row)->text()));
-    }
+    for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
     // An entry's text keeps this margin on either side inside its row.
     const int textMargin =
         list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;

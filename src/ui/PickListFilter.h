@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -18,5 +19,7 @@ int ApplyFilter(QListWidget& list, const QString& filter);
 // The narrowest width at which the list shows its widest entry whole, with its
 // frame and a vertical scroll bar beside it.
 int WidthForEntries(const QListWidget& list);
+// The same for names the list may come to hold.
+int WidthForNames(const QListWidget& list, const QStringList& names);
 
 }  // namespace mirvex

@@ -19,8 +19,8 @@ namespace mirvex {
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool forSaving) {
     dialog.setWindowTitle(request.Title);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Neither dialog requires the file to exist nor asks before replacing one:
-    // the profile dialog serves opening and saving alike.
+    // The window asks before a chosen file is replaced, so the question comes
+    // once, in the program's words, whichever dialog the desktop shows.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters(QtFileFilter(request.Filter).split(QStringLiteral(";;")));
@@ -69,6 +69,8 @@ QMessageBox::Icon IconOf(MessageKind kind) {
             return QMessageBox::Warning;
         case MessageKind::Critical:
             return QMessageBox::Critical;
+        case MessageKind::Question:
+            return QMessageBox::Question;
         case MessageKind::Information:
             break;
     }
@@ -92,6 +94,34 @@ bool Prompts::OfferAction(QWidget* parent, const QString& title, const QString& 
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     return box.clickedButton() == chosen;
+}
+
+std::unique_ptr<QMessageBox> QuestionBox(QWidget* parent, const QString& title, const QString& text,
+                                         MessageKind kind, const QStringList& answers,
+                                         int defaultAnswer, int escapeAnswer) {
+    auto box =
+        std::make_unique<QMessageBox>(IconOf(kind), title, text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> buttons;
+    for (const QString& answer : answers) {
+        buttons << box->addButton(answer, QMessageBox::AcceptRole);
+        buttons.back()->setObjectName(QStringLiteral("Answer%1").arg(buttons.size() - 1));
+    }
+    box->setDefaultButton(buttons.value(defaultAnswer));
+    box->setEscapeButton(buttons.value(escapeAnswer));
+    return box;
+}
+
+int Prompts::AskQuestion(QWidget* parent, const QString& title, const QString& text,
+                         MessageKind kind, const QStringList& answers, int defaultAnswer,
+                         int escapeAnswer) {
+    const std::unique_ptr<QMessageBox> box =
+        QuestionBox(parent, title, text, kind, answers, defaultAnswer, escapeAnswer);
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    for (int i = 0; i < answers.size(); ++i) {
+        if (clicked && clicked->objectName() == QStringLiteral("Answer%1").arg(i)) return i;
+    }
+    return escapeAnswer;
 }
 
 bool Prompts::OpenWithDesktop(const QString& path) {

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace mirvex {
@@ -23,7 +26,7 @@ struct FileDialogRequest {
     QString ProposedPath;      // proposed file name, and the folder to start in
 };
 
-enum class MessageKind { Information, Warning, Critical };
+enum class MessageKind { Information, Question, Warning, Critical };
 
 class Prompts {
   public:
@@ -41,6 +44,14 @@ class Prompts {
     virtual bool OfferAction(QWidget* parent, const QString& title, const QString& text,
                              MessageKind kind, const QString& action);
 
+    // A modal question with one button per answer, captioned as given (an "&"
+    // marks the button's Alt letter), left to right; the index of the answer
+    // chosen. Enter chooses defaultAnswer; Escape and closing the box choose
+    // escapeAnswer.
+    virtual int AskQuestion(QWidget* parent, const QString& title, const QString& text,
+                            MessageKind kind, const QStringList& answers, int defaultAnswer,
+                            int escapeAnswer);
+
     // Opens the file with the program the desktop uses for its kind; false when
     // the desktop has none or it could not be started.
     virtual bool OpenWithDesktop(const QString& path);
@@ -50,9 +61,16 @@ class Prompts {
 };
 
 // Sets a file dialog up as the program's dialogs are: title, filter, default
-// extension, proposed name and the folder it names; no question before a file
-// is replaced, and the file need not exist.
+// extension, proposed name and the folder it names; the file need not exist.
+// The dialog itself asks nothing before a file is replaced: the window asks
+// that question once a path is chosen, through AskQuestion.
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool forSaving);
+
+// The box AskQuestion shows, not yet shown: its buttons are named Answer0,
+// Answer1, ... in the order of the answers.
+std::unique_ptr<QMessageBox> QuestionBox(QWidget* parent, const QString& title, const QString& text,
+                                         MessageKind kind, const QStringList& answers,
+                                         int defaultAnswer, int escapeAnswer);
 
 // "Mirvex (*.rtf)|*.rtf|All Files (*.*)|*.*" becomes "Mirvex (*.rtf);;All Files (*.*)":
 // Qt reads the patterns from the parentheses of each description, so a

@@ -24,6 +24,9 @@ namespace mirvex {
 struct WizardLists {
     std::vector<std::string> Terrains;
     std::vector<std::string> Climates;
+    // Every monster page 3 can offer, in any order: the pick lists are as wide
+    // as the longest name from the start, so the window never grows for one.
+    std::vector<std::string> Monsters;
 };
 
 // The answers of page 2 that choose the candidate monsters of page 3. The level
@@ -106,15 +109,18 @@ class WizardCore {
     virtual void Generate(const GenerationOptions& options, const std::string& outputPath,
                           const WizardOutputs& outputs, const GenerationProgress& progress) = 0;
 
-    // Level `level` of the dungeon the options and their seed make, for the
-    // preview (see PreviewLevel): with a generator, random source and database
-    // connection of the preview's own, so nothing Generate writes changes. Runs
-    // on the preview's thread, one call at a time, alongside anything else the
-    // window asks; nothing when cancelled() turned true.
-    virtual std::optional<PreviewedLevel> PreviewLevel(const GenerationOptions& options,
-                                                       std::int32_t level,
-                                                       const std::function<bool()>& cancelled) = 0;
+    // Every level of the dungeon the options and their seed make, first to
+    // last, each handed to made() as it is made, for the preview (see
+    // PreviewLevels): with a generator, random source and database connection
+    // of the preview's own, so nothing Generate writes changes. Runs on the
+    // preview's thread, one call at a time, alongside anything else the window
+    // asks. The dungeon's level count, or nothing when cancelled() turned true.
+    virtual std::optional<std::int32_t> PreviewLevels(const GenerationOptions& options,
+                                                      const std::function<void(Level&&)>& made,
+                                                      const std::function<bool()>& cancelled) = 0;
 
+    // Raises a MirvexError naming the file when it is no profile: it cannot be
+    // read, is not text, or holds none of a profile's entries.
     virtual WizardProfile LoadProfile(const std::string& path) = 0;
     virtual void SaveProfile(const std::string& path, const WizardProfile& profile) = 0;
 };

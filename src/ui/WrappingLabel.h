@@ -23,6 +23,17 @@ class WrappingLabel : public QLabel {
         FitMinimum();
     }
 
+    // A text set after the label is laid out: the height follows it.
+    void SetText(const QString& text) {
+        setText(text);
+        FitHeight();
+    }
+    // Never fewer lines than this, so a shorter text does not move what lies below.
+    void SetMinimumLines(int lines) {
+        mMinimumLines = lines;
+        FitHeight();
+    }
+
     // No taller than its text needs at its present width, so the layout gives
     // spare height to the controls that can use it.
     QSize sizeHint() const override { return {QLabel::sizeHint().width(), minimumHeight()}; }
@@ -43,7 +54,8 @@ class WrappingLabel : public QLabel {
         FitHeight();
     }
     void FitHeight() {
-        const int needed = TextHeight(std::max(width(), minimumWidth()));
+        const int needed = std::max(TextHeight(std::max(width(), minimumWidth())),
+                                    mMinimumLines * fontMetrics().lineSpacing());
         if (needed != minimumHeight()) setMinimumHeight(needed);
     }
     // QLabel's own heightForWidth never answers less than the minimum height,
@@ -58,6 +70,7 @@ class WrappingLabel : public QLabel {
     }
 
     int mMinimumCharacters;
+    int mMinimumLines = 1;
 };
 
 }  // namespace mirvex

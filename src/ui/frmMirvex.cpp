@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -29,9 +30,13 @@
 #include <charconv>
 #include <exception>
 #include <limits>
+#include <vector>
 
+#include "base/Error.h"
 #include "base/NumberText.h"
+#include "generator/OptionReading.h"
 #include "ui/Artwork.h"
+#include "ui/EnterPresses.h"
 #include "ui/FailureText.h"
 #include "ui/GenerationRun.h"
 #include "ui/PickListFilter.h"
@@ -49,6 +54,7 @@ namespace {
 
 const QString kProgramName = QStringLiteral("Mirvex");
 const QString kAny = QStringLiteral("Any");
+const QString kNotGenerated = QStringLiteral("The dungeon could not be generated.\n\n");
 // The settings store's keys of the output check boxes.
 constexpr const char* kWriteJsonKey = "WriteJson";
 constexpr const char* kWriteMapPicturesKey = "WriteMapPictures";
@@ -126,6 +132,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
+    PressOnEnter(*button);
     return button;
 }
 
@@ -167,6 +174,7 @@ frmMirvex::frmMirvex(WizardCore& core, Prompts& prompts, std::chrono::millisecon
     BuildWindowControls(client);
     SetTabOrder();
     ShowPage(1);
+    KeepLargestPageSize();
     resize(sizeHint());
     // The answers that change the map: the rooms, the levels and the seed, and
     // the encounters (their draws come before the next level's map).
@@ -224,7 +232,7 @@ void frmMirvex::BuildWindowControls(QWidget* client) {
     layout->addLayout(pagesAndMap, 1);
 
     auto* buttons = new QHBoxLayout;
-    QLabel* seedLabel = AddLabel(client, QStringLiteral("Seed:"));
+    QLabel* seedLabel = AddLabel(client, QStringLiteral("&Seed:"));
     txtSeed = AddNumberBox(client, "txtSeed", QString(), 20);
     seedLabel->setBuddy(txtSeed);
     // Digits only; a number too large for a seed is told at Generate.
@@ -236,11 +244,11 @@ void frmMirvex::BuildWindowControls(QWidget* client) {
         "shown here afterwards.");
     txtSeed->setToolTip(seedTip);
     seedLabel->setToolTip(seedTip);
-    cmdNewSeed = AddButton(client, "cmdNewSeed", QStringLiteral("New"));
+    cmdNewSeed = AddButton(client, "cmdNewSeed", QStringLiteral("N&ew"));
     cmdNewSeed->setToolTip(QStringLiteral("Draws a new seed"));
-    cmdBack = AddButton(client, "cmdBack", QStringLiteral("<< Back"));
-    cmdNext = AddButton(client, "cmdNext", QStringLiteral("Next >>"));
-    Command4 = AddButton(client, "Command4", QStringLiteral("Generate"));
+    cmdBack = AddButton(client, "cmdBack", QStringLiteral("<< &Back"));
+    cmdNext = AddButton(client, "cmdNext", QStringLiteral("&Next >>"));
+    Command4 = AddButton(client, "Command4", QStringLiteral("&Generate"));
     buttons->addWidget(seedLabel);
     buttons->addWidget(txtSeed);
     buttons->addWidget(cmdNewSeed);
@@ -271,7 +279,7 @@ void frmMirvex::BuildPage1(QWidget* page) {
         QStringLiteral("Mirvex will generate between 5 and the number you enter in the box.");
     txtNumRooms->setToolTip(roomsTip);
     chkAdvGrid =
-        AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("Print Adventurer's Grid:"), true);
+        AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("&Print Adventurer's Grid:"), true);
     // Kept in a profile, as the dungeon's other answers are, and not remembered
     // between starts, as the grid's tick is not.
     chkJoinEveryRoom = new QCheckBox(QStringLiteral("&Join every room"), page);
@@ -290,22 +298,22 @@ void frmMirvex::BuildPage1(QWidget* page) {
         return box;
     };
     chkJson =
-        addOutput("chkJson", QStringLiteral("JSON"),
+        addOutput("chkJson", QStringLiteral("JS&ON"),
                   QStringLiteral("Also writes the dungeon as JSON beside the document, with the "
                                  "document's name"),
                   kWriteJsonKey);
     chkMapPictures =
-        addOutput("chkMapPictures", QStringLiteral("Map pictures"),
+        addOutput("chkMapPictures", QStringLiteral("&Map pictures"),
                   QStringLiteral("Also writes each level's map as a PNG and an SVG picture, "
                                  "in a folder beside the document named after it (\"-maps\")"),
                   kWriteMapPicturesKey);
     chkVttScenes =
-        addOutput("chkVttScenes", QStringLiteral("VTT scenes"),
+        addOutput("chkVttScenes", QStringLiteral("&VTT scenes"),
                   QStringLiteral("Also writes each level as a virtual-tabletop scene (.dd2vtt) "
                                  "with walls and doors, in the same folder"),
                   kWriteVttScenesKey);
     chkPictureMaps =
-        AddRightCheckBox(page, "chkPictureMaps", QStringLiteral("Draw Maps as Pictures:"), false);
+        AddRightCheckBox(page, "chkPictureMaps", QStringLiteral("Dra&w Maps as Pictures:"), false);
     chkPictureMaps->setToolTip(QStringLiteral(
         "The document draws each map and players' grid as one picture instead of lines and "
         "boxes: the same on the page, and much quicker for a word processor to open"));
@@ -321,29 +329,33 @@ void frmMirvex::BuildPage1(QWidget* page) {
         answers->addWidget(label, row, column);
         return label;
     };
-    addCaption(txtDM, "Dungeon Master's Name:", 0, 0);
-    addCaption(txtAdventureName, "Adventure Name:", 1, 0);
-    addCaption(txtDungeon, "Dungeon Name:", 2, 0);
-    addCaption(txtLevels, "Levels in Dungeon:", 3, 0);
+    // Each caption's Alt letter is its own on the page; "J" is kept for the
+    // rooms' joining.
+    addCaption(txtDM, "&Dungeon Master's Name:", 0, 0);
+    addCaption(txtAdventureName, "&Adventure Name:", 1, 0);
+    addCaption(txtDungeon, "D&ungeon Name:", 2, 0);
+    addCaption(txtLevels, "&Levels in Dungeon:", 3, 0);
     answers->addWidget(txtDM, 0, 1, 1, 4);
     answers->addWidget(txtAdventureName, 1, 1, 1, 4);
     answers->addWidget(txtDungeon, 2, 1, 1, 4);
     answers->addWidget(txtLevels, 3, 1);
-    addCaption(txtNumRooms, "Max # Rooms/Level (Min=5):", 3, 2)->setToolTip(roomsTip);
+    addCaption(txtNumRooms, "Max # &Rooms/Level (Min=5):", 3, 2)->setToolTip(roomsTip);
     answers->addWidget(txtNumRooms, 3, 3);
-    answers->addWidget(chkAdvGrid, 4, 0, Qt::AlignRight);
-    answers->addWidget(chkJoinEveryRoom, 4, 1, 1, 4);
+    // One row per check box from here on, counted, so another is one more line.
+    int row = 4;
+    answers->addWidget(chkAdvGrid, row, 0, Qt::AlignRight);
+    answers->addWidget(chkJoinEveryRoom, row++, 1, 1, 4);
     // The other outputs, remembered for the next start rather than kept in a profile.
-    answers->addWidget(
-        AddLabel(page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),
-        5, 0);
     auto* otherOutputs = new QHBoxLayout;
     otherOutputs->addWidget(chkJson);
     otherOutputs->addWidget(chkMapPictures);
     otherOutputs->addWidget(chkVttScenes);
     otherOutputs->addStretch(1);
-    answers->addLayout(otherOutputs, 5, 1, 1, 4);
-    answers->addWidget(chkPictureMaps, 6, 0, Qt::AlignRight);
+    answers->addWidget(
+        AddLabel(page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),
+        row, 0);
+    answers->addLayout(otherOutputs, row++, 1, 1, 4);
+    answers->addWidget(chkPictureMaps, row++, 0, Qt::AlignRight);
     answers->setColumnStretch(4, 1);
     layout->addLayout(answers);
     layout->addStretch(1);
@@ -366,10 +378,16 @@ void frmMirvex::BuildPage2(QWidget* page) {
     connect(txtFromLevel, &QLineEdit::textChanged, this,
             [this] { NormaliseLevelBox(*txtFromLevel); });
     connect(txtToLevel, &QLineEdit::textChanged, this, [this] { NormaliseLevelBox(*txtToLevel); });
+    const auto addBuddy = [page](const QString& caption, QWidget* buddy) {
+        QLabel* label = AddLabel(page, caption);
+        label->setBuddy(buddy);
+        return label;
+    };
     auto* levels = new QHBoxLayout;
-    levels->addWidget(AddLabel(page, QStringLiteral("Monster Level:  Monsters between level")));
+    levels->addWidget(
+        addBuddy(QStringLiteral("&Monster Level:  Monsters between level"), txtFromLevel));
     levels->addWidget(txtFromLevel);
-    levels->addWidget(AddLabel(page, QStringLiteral("and")));
+    levels->addWidget(addBuddy(QStringLiteral("&and"), txtToLevel));
     levels->addWidget(txtToLevel);
     levels->addStretch(1);
     layout->addLayout(levels);
@@ -384,14 +402,14 @@ void frmMirvex::BuildPage2(QWidget* page) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         list->setMinimumContentsLength(14);
     }
-    chkSub = AddRightCheckBox(page, "chkSub", QStringLiteral("+ Subterranean"), true);
+    chkSub = AddRightCheckBox(page, "chkSub", QStringLiteral("+ S&ubterranean"), true);
     chkSub->setFont(DesignFont(page->font(), 9.75, true));
 
     auto* places = new QGridLayout;
-    places->addWidget(AddLabel(page, QStringLiteral("Terrain:")), 0, 0);
+    places->addWidget(addBuddy(QStringLiteral("&Terrain:"), lstTerrain), 0, 0);
     places->addWidget(lstTerrain, 0, 1);
     places->addWidget(chkSub, 0, 2);
-    places->addWidget(AddLabel(page, QStringLiteral("Climate:")), 1, 0);
+    places->addWidget(addBuddy(QStringLiteral("&Climate:"), lstClimate), 1, 0);
     places->addWidget(lstClimate, 1, 1);
     places->setColumnStretch(3, 1);
     layout->addLayout(places);
@@ -410,7 +428,7 @@ void frmMirvex::BuildPage3(QWidget* page) {
     instruction->setObjectName(QStringLiteral("lblInstruction"));
     layout->addWidget(instruction);
 
-    chkEveryEncounter = new QCheckBox(QStringLiteral("Every room has an encounter!"), page);
+    chkEveryEncounter = new QCheckBox(QStringLiteral("Every &room has an encounter!"), page);
     chkEveryEncounter->setObjectName(QStringLiteral("chkEveryEncounter"));
     layout->addWidget(chkEveryEncounter, 0, Qt::AlignHCenter);
 
@@ -450,7 +468,7 @@ void frmMirvex::BuildPage3(QWidget* page) {
     arrows->addStretch(1);
     arrows->addWidget(cmdRight[1]);
     arrows->addStretch(2);
-    Command5 = AddButton(page, "Command5", QStringLiteral("Clear"));
+    Command5 = AddButton(page, "Command5", QStringLiteral("&Clear"));
 
     auto* lists = new QGridLayout;
     lists->addWidget(txtFilter, 0, 0);
@@ -493,6 +511,35 @@ void frmMirvex::SetTabOrder() {
 }
 
 // ---- pages -------------------------------------------------------------------
+
+void frmMirvex::RemeasurePages() {
+    // A control that changes its size tells only its page's outer layout, and
+    // a hidden page tells nobody: the inner layouts and the stack keep what
+    // they measured before until the page is shown. Told here, every page is
+    // measured as it stands, shown or not.
+    for (int index = 1; index <= 3; ++index) {
+        for (QLayout* layout : PicTab(index)->findChildren<QLayout*>()) layout->invalidate();
+        PicTab(index)->layout()->activate();
+        PicTab(index)->updateGeometry();
+    }
+    mPages->updateGeometry();
+}
+
+void frmMirvex::KeepLargestPageSize() {
+    // The layouts size a window by the minimum sizes of its controls, not by
+    // the heights that the banner and the wrapped instruction need at a given
+    // width, and a page measured while hidden keeps its first measure; the
+    // window's smallest size then changed with the pages visited, squeezing
+    // page 1's boxes below their text. Fixed here once, for every page at the
+    // narrowest width, it stays what the largest page needs.
+    // The width the layouts find for themselves once the pages are measured;
+    // the height is the one the narrowest width needs.
+    mPages->setMinimumHeight(0);
+    RemeasurePages();
+    const int width = mPages->minimumSizeHint().width();
+    mPages->setMinimumHeight(
+        std::max(mPages->minimumSizeHint().height(), mPages->heightForWidth(width)));
+}
 
 void frmMirvex::ShowPage(int index) {
     mPages->setCurrentWidget(PicTab(index));
@@ -566,11 +613,12 @@ void frmMirvex::PickListsChanged() {
     // Both lists as wide as the longest name either holds, and never narrower
     // than before: a window that shrank each time the candidates change would
     // jump under the pointer.
-    const int width =
-        std::max({List1->minimumWidth(), WidthForEntries(*List1), WidthForEntries(*List2),
-                  kListCharacters * List1->fontMetrics().averageCharWidth()});
+    const int width = std::max({List1->minimumWidth(), mNamesWidth, WidthForEntries(*List1),
+                                WidthForEntries(*List2),
+                                kListCharacters * List1->fontMetrics().averageCharWidth()});
     List1->setMinimumWidth(width);
     List2->setMinimumWidth(width);
+    RemeasurePages();
     PreviewAnswersChanged();  // the chosen monsters take draws of the room keys
 }
 
@@ -693,6 +741,24 @@ void frmMirvex::PreviewAnswersChanged() {
 
 // ---- Generate ------------------------------------------------------------------------
 
+std::optional<QString> frmMirvex::AskSavePath(FileDialogRequest request) {
+    // Asked again, from the path chosen, until the person takes a path that is
+    // free or agrees to replace what is there, or cancels.
+    for (;;) {
+        const std::optional<QString> chosen = mPrompts.AskSavePath(this, request);
+        if (!chosen || chosen->trimmed().isEmpty()) return std::nullopt;
+        if (!QFileInfo::exists(*chosen)) return chosen;
+        const int answer = mPrompts.AskQuestion(
+            this, request.Title,
+            QStringLiteral("\"%1\" already exists.\n\nReplace it? What it holds now will be "
+                           "lost.")
+                .arg(QDir::toNativeSeparators(*chosen)),
+            MessageKind::Warning, {QStringLiteral("&Replace"), QStringLiteral("Cancel")}, 1, 1);
+        if (answer == 0) return chosen;
+        request.ProposedPath = *chosen;
+    }
+}
+
 QString frmMirvex::GetOutputPath() {
     // Any failure, cancel included, means no path; nothing is remembered then.
     try {
@@ -702,8 +768,8 @@ QString frmMirvex::GetOutputPath() {
         request.Filter = QStringLiteral("Mirvex (*.rtf)|*.rtf|All Files (*.*)|*.*");
         request.DefaultExtension = QStringLiteral(".rtf");
         request.ProposedPath = last;
-        const std::optional<QString> chosen = mPrompts.AskSavePath(this, request);
-        if (!chosen || chosen->isEmpty()) return QString();
+        const std::optional<QString> chosen = AskSavePath(request);
+        if (!chosen) return QString();
         mCore.RememberPath(kLastOutputKey, FromQt(*chosen));
         return *chosen;
     } catch (const std::exception&) {
@@ -711,15 +777,90 @@ QString frmMirvex::GetOutputPath() {
     }
 }
 
-void frmMirvex::Command4_Click() {
-    GenerationOptions options = OptionsFromControls();
-    const bool seedDrawn = txtSeed->text().isEmpty();
+bool frmMirvex::RefusedAnswers(const GenerationOptions& options) {
     if (!options.Seed) {
         mPrompts.ShowMessage(this, kProgramName, BadSeedMessage(), MessageKind::Warning);
-        return;
+        return true;
     }
+    // What the generator would refuse, refused before a file is chosen, in the
+    // words a failed run uses.
+    try {
+        ValidateOptions(options);
+    } catch (const std::exception& error) {
+        mPrompts.ShowMessage(this, kProgramName, kNotGenerated + FailureText(error),
+                             MessageKind::Warning);
+        return true;
+    }
+    return false;
+}
+
+bool frmMirvex::MonstersSettled() {
+    if (List2->count() > 0) return true;
+    MonsterQuery query;
+    query.Terrain = FromQt(lstTerrain->currentText());
+    query.Climate = FromQt(lstClimate->currentText());
+    query.Subterranean = chkSub->isChecked();
+    query.FromLevelText = FromQt(txtFromLevel->text());
+    query.ToLevelText = FromQt(txtToLevel->text());
+    std::vector<std::string> candidates;
+    try {
+        candidates = mCore.SelectMonsters(query);
+    } catch (const std::exception& error) {
+        mPrompts.ShowMessage(
+            this, kProgramName,
+            QStringLiteral("The monster list could not be read.\n\n") + FailureText(error),
+            MessageKind::Warning);
+        return false;
+    }
+    const auto count = static_cast<qsizetype>(candidates.size());
+    enum Answer { All, None, Choose };
+    QString question = QStringLiteral("No monster is chosen for this dungeon. ");
+    QStringList captions;
+    std::vector<Answer> answers;
+    if (count > 0) {
+        question += count == 1 ? QStringLiteral("The answers select 1 monster.")
+                               : QStringLiteral("The answers select %1 monsters.").arg(count);
+        question += QStringLiteral(
+            "\n\nGenerate the dungeon with all of them, with none (no encounters), or go "
+            "back to page 3 and choose?");
+        captions << (count == 1 ? QStringLiteral("&All: 1 Monster")
+                                : QStringLiteral("&All %1 Monsters").arg(count));
+        answers.push_back(All);
+    } else {
+        question += QStringLiteral(
+            "The answers select none either.\n\nGenerate the dungeon without monsters (no "
+            "encounters), or go back to page 3 and choose?");
+    }
+    captions << QStringLiteral("&No Monsters") << QStringLiteral("&Choose on Page 3");
+    answers.push_back(None);
+    answers.push_back(Choose);
+    const int chosen = mPrompts.AskQuestion(this, kProgramName, question, MessageKind::Question,
+                                            captions, 0, static_cast<int>(captions.size() - 1));
+    const Answer answer =
+        answers.at(static_cast<std::size_t>(std::clamp<int>(chosen, 0, captions.size() - 1)));
+    if (answer == Choose) {
+        while (mCurrentPage < 3) cmdNext_Click();
+        List1->setFocus();
+        return false;
+    }
+    if (answer == All) {
+        // Chosen as if moved across, so the page, a saved profile and the
+        // preview show the dungeon's denizens.
+        for (const std::string& name : candidates) {
+            const QString text = ToQt(name);
+            if (!ListHolds(*List2, text)) List2->addItem(new SortedListItem(text));
+        }
+        PickListsChanged();
+    }
+    return true;
+}
+
+void frmMirvex::Command4_Click() {
+    if (RefusedAnswers(OptionsFromControls()) || !MonstersSettled()) return;
+    const GenerationOptions options = OptionsFromControls();
+    const bool seedDrawn = txtSeed->text().isEmpty();
     const QString path = GetOutputPath();
-    if (path.trimmed().isEmpty()) return;
+    if (path.isEmpty()) return;
     WizardOutputs outputs;
     if (chkJson->isChecked()) {
         const QString json = BesideDocument(path, QStringLiteral("json"));
@@ -747,10 +888,8 @@ void frmMirvex::Command4_Click() {
     if (outcome.Ending == RunOutcome::End::Failed) {
         // The core writes the document whole or not at all, so there is nothing
         // to clean up; the person learns why and can correct the answer.
-        mPrompts.ShowMessage(
-            this, kProgramName,
-            QStringLiteral("The dungeon could not be generated.\n\n") + outcome.Problem,
-            MessageKind::Warning);
+        mPrompts.ShowMessage(this, kProgramName, kNotGenerated + outcome.Problem,
+                             MessageKind::Warning);
         return;
     }
     if (seedDrawn) {
@@ -777,32 +916,55 @@ void frmMirvex::OpenDocument(const QString& path) {
 
 // ---- profiles ------------------------------------------------------------------------
 
-std::optional<QString> frmMirvex::GetProfilePath() {
+std::optional<QString> frmMirvex::GetProfilePath(ProfileDialog dialog) {
     const QString last = ToQt(mCore.RememberedPath(kLastProfileKey));
     FileDialogRequest request;
-    request.Title = QStringLiteral("Open Mirvex Profile");
     request.Filter = QStringLiteral("Mirvex (*.mvx)|*.mvx|All Files (*.*)|*.*");
     request.DefaultExtension = QStringLiteral("mvx");
     request.ProposedPath = last;
-    // One Open dialog serves opening and saving alike.
-    const std::optional<QString> chosen = mPrompts.AskOpenPath(this, request);
+    std::optional<QString> chosen;
+    if (dialog == ProfileDialog::Open) {
+        request.Title = QStringLiteral("Open Mirvex Profile");
+        chosen = mPrompts.AskOpenPath(this, request);
+    } else {
+        request.Title = QStringLiteral("Save Mirvex Profile");
+        chosen = AskSavePath(request);
+    }
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     mCore.RememberPath(kLastProfileKey, FromQt(*chosen));
     return chosen;
 }
 
 void frmMirvex::mnuFile_Open_Click() {
-    // Profile commands end silently on any failure; what was done stays done.
+    // Cancelling ends silently; a file that is no profile is refused, naming
+    // it, and the answers stay as they were.
+    std::optional<QString> path;
     try {
-        if (const std::optional<QString> path = GetProfilePath()) LoadProfile(*path);
-    } catch (const std::exception&) {
+        path = GetProfilePath(ProfileDialog::Open);
+        if (path) LoadProfile(*path);
+    } catch (const std::exception& error) {
+        if (!path) return;
+        mPrompts.ShowMessage(this, kProgramName,
+                             QStringLiteral("The profile was not opened; the answers are as they "
+                                            "were.\n\n") +
+                                 FailureText(error),
+                             MessageKind::Warning);
     }
 }
 
 void frmMirvex::mnuFile_Save_Click() {
+    // A save that failed is told: the person would otherwise count on a file
+    // that is not there.
+    std::optional<QString> path;
     try {
-        if (const std::optional<QString> path = GetProfilePath()) SaveProfile(*path);
-    } catch (const std::exception&) {
+        path = GetProfilePath(ProfileDialog::Save);
+        if (path) SaveProfile(*path);
+    } catch (const std::exception& error) {
+        if (!path) return;
+        mPrompts.ShowMessage(
+            this, kProgramName,
+            QStringLiteral("The profile could not be saved.\n\n") + FailureText(error),
+            MessageKind::Warning);
     }
 }
 
@@ -897,6 +1059,11 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
         if (list->findText(kAny) < 0) list->insertItem(0, kAny);
         list->setCurrentIndex(list->findText(kAny));
     }
+    QStringList names;
+    for (const std::string& name : lists.Monsters) names << ToQt(name);
+    mNamesWidth = WidthForNames(*List1, names);
+    PickListsChanged();
+    KeepLargestPageSize();
 
     try {
         mCore.OpenSettings();

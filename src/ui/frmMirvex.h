@@ -14,6 +14,7 @@
 
 #include "base/RandomSource.h"
 #include "generator/GenerationOptions.h"
+#include "ui/Prompts.h"
 #include "ui/WizardCore.h"
 
 class QAction;
@@ -30,7 +31,6 @@ namespace mirvex {
 
 class ProportionalPicture;
 class PreviewPanel;
-class Prompts;
 class frmSplash;
 
 class frmMirvex : public QMainWindow {
@@ -79,6 +79,10 @@ class frmMirvex : public QMainWindow {
     QWidget* PicTab(int index) const { return mPicTab.at(static_cast<std::size_t>(index)); }
 
     void ShowPage(int index);
+    // The pages' smallest size: what the largest page needs.
+    void KeepLargestPageSize();
+    // Has every page measured again, hidden ones included.
+    void RemeasurePages();
     void RunMonsterSelection();
     void cmdRight_Click(int Index);
     void cmdLeft_Click(int Index);
@@ -96,7 +100,17 @@ class frmMirvex : public QMainWindow {
     // The preview follows the answers that change the map.
     void PreviewAnswersChanged();
 
+    // A save dialog that asks before an existing file is replaced; nothing when
+    // the person cancels.
+    std::optional<QString> AskSavePath(FileDialogRequest request);
     QString GetOutputPath();
+    // Answers Generate would refuse are told before anything else is asked:
+    // true when they were.
+    bool RefusedAnswers(const GenerationOptions& options);
+    // With no monster chosen, asks whether the dungeon gets every monster the
+    // answers select, none, or a visit to page 3; false when Generate should
+    // stop there.
+    bool MonstersSettled();
     // The file of that suffix beside the document, with the document's name.
     static QString BesideDocument(const QString& document, const QString& suffix);
     // The folder of the map files beside the document: its name and "-maps".
@@ -106,7 +120,8 @@ class frmMirvex : public QMainWindow {
     bool RememberedChoice(const char* key);
     // Opens a written document in the desktop's program for it, or says why not.
     void OpenDocument(const QString& path);
-    std::optional<QString> GetProfilePath();
+    enum class ProfileDialog { Open, Save };
+    std::optional<QString> GetProfilePath(ProfileDialog dialog);
     void LoadProfile(const QString& path);
     void SaveProfile(const QString& path);
 
@@ -119,6 +134,7 @@ class frmMirvex : public QMainWindow {
     std::uint64_t mPendingSeed = 0;
     bool mPreviewing = false;  // start-up is over: the preview follows the answers
     std::int16_t mCurrentPage = 1;
+    int mNamesWidth = 0;  // the pick lists' width for the longest monster name
 
     // Controls, by the names the program has always given them.
     ProportionalPicture* Picture1 = nullptr;

@@ -242,5 +242,38 @@ TEST(DungeonProfile, ASaveThatCannotCompleteWritesNothingAndSaysWhy) {
         << "no temporary left";
 }
 
+TEST(DungeonProfile, AFileThatIsNoProfileIsRefusedNamingIt) {
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: no file at all
+        const char* why;    // nullptr: it passes as a profile
+    };
+    const std::vector<Case> cases = {
+        {"picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not a text file"},
+        {"empty.mvx", "", "none of a profile's entries"},
+        {"settings.ini", "[General]\r\nTheme=dark\r\n", "none of a profile's entries"},
+        {"notes.txt", "Levels of the crypt: three\n", "none of a profile's entries"},
+        {"missing.mvx", "", "none of a profile's entries"},
+        {"levels-only.mvx", "[]\r\nLevels=4\r\n", nullptr},
+        {"monsters-only.mvx", "[Monsters]\r\n1=Orc\r\n", nullptr},
+    };
+    for (const Case& with : cases) {
+        const std::string path = dir.File(with.name);
+        if (std::string(with.name) != "missing.mvx") test::WriteFile(path, with.bytes);
+        if (!with.why) {
+            EXPECT_NO_THROW(RequireProfile(path)) << with.name;
+            continue;
+        }
+        try {
+            RequireProfile(path);
+            ADD_FAILURE() << with.name << " passed";
+        } catch (const MirvexError& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(with.why), std::string::npos) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirvex

@@ -81,7 +81,7 @@ class CoreWizardTest : public QObject {
         const int saved = chosen->count();
         const QString profile = dir.filePath("crypt.mvx");
         Find<QLineEdit>(window, "txtDM")->setText("Morgan");
-        prompts.OpenAnswers.push_back(profile);
+        prompts.SaveAnswers.push_back(profile);
         window.mnuFile_Save_Click();
         QVERIFY(ReadFile(profile.toStdString()).find("DMName=Morgan\r\n") != std::string::npos);
         QTest::mouseClick(Find<QPushButton>(window, "Command5"), Qt::LeftButton);
@@ -89,6 +89,18 @@ class CoreWizardTest : public QObject {
         Find<QLineEdit>(window, "txtDM")->setText("");
         prompts.OpenAnswers.push_back(profile);
         window.mnuFile_Open_Click();
+        QCOMPARE(Find<QLineEdit>(window, "txtDM")->text(), QStringLiteral("Morgan"));
+        QCOMPARE(chosen->count(), saved);
+
+        // A picture opened as a profile is refused, naming it; nothing changes.
+        const QString picture = dir.filePath("banner.png");
+        WriteFile(picture.toStdString(), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        const std::size_t told = prompts.Messages.size();
+        prompts.OpenAnswers.push_back(picture);
+        window.mnuFile_Open_Click();
+        QCOMPARE(prompts.Messages.size(), told + 1);
+        QVERIFY(prompts.Messages.back().Text.contains(picture));
+        QVERIFY(prompts.Messages.back().Text.contains(QStringLiteral("not a text file")));
         QCOMPARE(Find<QLineEdit>(window, "txtDM")->text(), QStringLiteral("Morgan"));
         QCOMPARE(chosen->count(), saved);
     }
@@ -164,7 +176,7 @@ class CoreWizardTest : public QObject {
 
         // The seed stays out of the profile.
         const QString profile = dir.filePath("seeded.mvx");
-        prompts.OpenAnswers.push_back(profile);
+        prompts.SaveAnswers.push_back(profile);
         window.mnuFile_Save_Click();
         const std::string saved = ReadFile(profile.toStdString());
         QVERIFY(saved.find("DMName=Morgan") != std::string::npos);

@@ -30,7 +30,9 @@ WizardLists FakeWizardCore::LoadReferenceData(RandomSource& random,
         if (DuringReads) DuringReads();
     }
     if (StartupFailure) throw *StartupFailure;
-    return Lists;
+    WizardLists lists = Lists;
+    for (const FakeMonster& monster : MonsterTable) lists.Monsters.push_back(monster.Creature);
+    return lists;
 }
 
 std::string FakeWizardCore::RememberedPath(const std::string& key) {
@@ -88,9 +90,9 @@ void FakeWizardCore::Generate(const GenerationOptions& options, const std::strin
     generator.Generate(options, listeners);
 }
 
-std::optional<PreviewedLevel> FakeWizardCore::PreviewLevel(const GenerationOptions& options,
-                                                           std::int32_t level,
-                                                           const std::function<bool()>& cancelled) {
+std::optional<std::int32_t> FakeWizardCore::PreviewLevels(const GenerationOptions& options,
+                                                          const std::function<void(Level&&)>& made,
+                                                          const std::function<bool()>& cancelled) {
     {
         const std::lock_guard<std::mutex> hold(*mPreviewedLock);
         mPreviewed.push_back(options);
@@ -98,7 +100,7 @@ std::optional<PreviewedLevel> FakeWizardCore::PreviewLevel(const GenerationOptio
     if (!mPreviewData) mPreviewData = std::make_unique<BuiltDatabase>(MIRVEX_STARTER_DATABASE_PATH);
     SeededRandomSource random(options.Seed.value_or(0));
     Generator generator(random, mPreviewData->Data, mPreviewData->Queries);
-    return mirvex::PreviewLevel(generator, options, level, cancelled);
+    return mirvex::PreviewLevels(generator, options, made, cancelled);
 }
 
 std::vector<GenerationOptions> FakeWizardCore::Previewed() const {

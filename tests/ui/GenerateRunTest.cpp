@@ -159,6 +159,45 @@ class GenerateRunTest : public QObject {
         QCOMPARE(Preview().Map().PaintedCount(MapPart::Room), 0);
     }
 
+    void levelChangesAreDrawnFromKeptLevels() {
+        TypeAndWait("txtSeed", QStringLiteral("2024"));
+        TypeAndWait("txtLevels", QStringLiteral("4"));
+        // Every level of the answers is made once and kept.
+        QTRY_COMPARE_WITH_TIMEOUT(Preview().KeptLevels().size(), std::size_t(4), 20000);
+        const std::size_t asked = core.Previewed().size();
+        auto* selector = Find<QSpinBox>("spnPreviewLevel");
+        QCOMPARE(selector->maximum(), 4);
+        for (const int level : {4, 2, 3}) {
+            selector->setValue(level);
+            // Shown at once, with no event loop turn and nothing asked of the core.
+            QCOMPARE(Preview().ShownLevel().Number, level);
+            CheckPreviewShows(LevelOfRun(window->OptionsFromControls(), level));
+        }
+        QCOMPARE(core.Previewed().size(), asked);
+        // Another answer: the levels are made again, once.
+        TypeAndWait("txtSeed", QStringLiteral("2025"));
+        QCOMPARE(Preview().ShownLevel().Number, 3);
+        CheckPreviewShows(LevelOfRun(window->OptionsFromControls(), 3));
+        QTRY_COMPARE_WITH_TIMEOUT(Preview().KeptLevels().size(), std::size_t(4), 20000);
+        QCOMPARE(core.Previewed().size(), asked + 1);
+    }
+
+    void noLevelOfferedForLevelsThatReadAsNone() {
+        auto* selector = Find<QSpinBox>("spnPreviewLevel");
+        for (const QString& levels : {QStringLiteral("0"), QStringLiteral("abc")}) {
+            TypeAndWait("txtLevels", levels);
+            QVERIFY(!selector->isEnabled());
+            QCOMPARE(selector->text(), QStringLiteral("No level"));
+            QCOMPARE(Preview().ShownLevel().Number, 0);
+            QVERIFY(Find<QLabel>("lblPreview")->text().contains(QStringLiteral("makes no level")));
+        }
+        TypeAndWait("txtLevels", QStringLiteral("2"));
+        QVERIFY(selector->isEnabled());
+        QCOMPARE(selector->maximum(), 2);
+        QCOMPARE(selector->text(), QStringLiteral("Level 1"));
+        QCOMPARE(Preview().ShownLevel().Number, 1);
+    }
+
     void zoomAndFit() {
         TypeAndWait("txtSeed", QStringLiteral("77"));
         MapPreview& map = Preview().Map();
@@ -256,7 +295,8 @@ class GenerateRunTest : public QObject {
 
         prompts.SaveAnswers = {File("crypt.rtf"), File("bare"), File("crypt.json")};
         Click("Command4");
-        QCOMPARE(core.Outputs.back().JsonPath, std::optional<std::string>(File("crypt.json").toStdString()));
+        QCOMPARE(core.Outputs.back().JsonPath,
+                 std::optional<std::string>(File("crypt.json").toStdString()));
         const std::string written = ReadFile(File("crypt.json").toStdString());
         QVERIFY(written.rfind("{", 0) == 0);
         QVERIFY(written.find("\"seed\":" + std::to_string(*core.Generated.back().Seed)) !=
@@ -265,7 +305,9 @@ class GenerateRunTest : public QObject {
         Click("Command4");
         QVERIFY(QFileInfo::exists(File("bare.json")));
         QCOMPARE(prompts.Messages.size(), std::size_t(2));
-        // A document named .json would be its own JSON: refused, nothing written.
+        // A document named .json would be its own JSON: refused, nothing written,
+        // though the person agreed to replace the file.
+        prompts.QuestionAnswers = {0};
         Click("Command4");
         QCOMPARE(core.Generated.size(), std::size_t(2));
         QCOMPARE(prompts.Messages.back().Kind, MessageKind::Warning);
@@ -287,7 +329,8 @@ class GenerateRunTest : public QObject {
         Click("Command4");
         QVERIFY(core.Outputs.back().Maps.has_value());
         QCOMPARE(core.Outputs.back().Maps->Folder, File("crypt-maps").toStdString());
-        QVERIFY((core.Outputs.back().Maps->Formats == std::vector<MapFormat>{MapFormat::Svg, MapFormat::Png}));
+        QVERIFY((core.Outputs.back().Maps->Formats ==
+                 std::vector<MapFormat>{MapFormat::Svg, MapFormat::Png}));
         QVERIFY(!core.Outputs.back().MapsAsPictures);
         // A dungeon without a name: its files carry the seed.
         const auto levelFile = [&](const QString& folder, const QString& rest) {
@@ -354,6 +397,8 @@ class GenerateRunTest : public QObject {
         });
         watch.start(20);
         prompts.SaveAnswers = {path};
+        // Every monster the answers select; the earlier document is to be replaced.
+        prompts.QuestionAnswers = {0, 0};
         Click("Command4");
 
         QVERIFY(sawProgress);

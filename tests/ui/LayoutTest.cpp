@@ -86,7 +86,7 @@ QString TextCut(QWidget* widget) {
         option.initFrom(box);
         option.text = box->text();
         const QRect room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-        const int needed = metrics.horizontalAdvance(box->text());
+        const int needed = metrics.size(Qt::TextShowMnemonic, box->text()).width();
         if (needed > room.width() || metrics.height() > room.height()) {
             return QStringLiteral("needs %1 px in %2").arg(needed).arg(room.width());
         }
@@ -230,6 +230,7 @@ class LayoutTest : public QObject {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), 60000));
         const QSize opened = window->size();
+        const QSize smallest = window->minimumSize();
         // Every shipped monster on page 3, the longest names among them; the
         // window had room for them from the start and does not jump.
         Click("cmdNext");
@@ -239,6 +240,12 @@ class LayoutTest : public QObject {
         QVERIFY(Find<QListWidget>("List1")->count() > 200);
         QCoreApplication::processEvents();
         QCOMPARE(window->size(), opened);
+        // The smallest size is the largest page's from the start: page 3 and
+        // its long names change nothing, there or back on page 1.
+        QCOMPARE(window->minimumSize(), smallest);
+        Click("cmdBack");
+        Click("cmdBack");
+        QCOMPARE(window->minimumSize(), smallest);
     }
 
     void cleanupTestCase() {

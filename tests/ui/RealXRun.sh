@@ -68,6 +68,14 @@ field "the picture map style"
 field "Next"
 field "Generate" && tick
 
+# No monster was chosen on page 3: the wizard asks first, and Enter takes
+# every monster the answers select.
+xd_step "the question on the monsters appears"
+question="$(xd_window '^Mirvex$' "$wizard" xd_fixed_size)"
+xd_step "Enter takes every monster the answers select"
+xd_keys "$question" Return
+xd_wait_closed "$question"
+
 xd_step "the save dialog appears"
 dialog="$(xd_window '^Save Mirvex File$' "$wizard")"
 document="$work/out/crypt.rtf"

@@ -22,6 +22,13 @@ class ScriptedPrompts : public Prompts {
         bool BusyPointer;  // the busy pointer was showing while the message was up
         QString Action;    // the caption of the second button offered, if any
     };
+    struct Question {
+        QString Title;
+        QString Text;
+        QStringList Answers;
+        int Default;
+        int Escape;
+    };
     struct ModalWindow {
         QString Name;
         QString CopyRight;  // the About box's notice line as it was shown
@@ -34,6 +41,8 @@ class ScriptedPrompts : public Prompts {
     std::vector<Message> Messages;
     std::vector<ModalWindow> ModalWindows;
     std::deque<bool> ActionAnswers;  // an empty script declines the action
+    std::vector<Question> Questions;
+    std::deque<int> QuestionAnswers;  // an empty script chooses the default answer
     std::vector<QString> OpenedWithDesktop;
     bool DesktopOpens = true;
 
@@ -55,6 +64,14 @@ class ScriptedPrompts : public Prompts {
         if (ActionAnswers.empty()) return false;
         const bool chosen = ActionAnswers.front();
         ActionAnswers.pop_front();
+        return chosen;
+    }
+    int AskQuestion(QWidget*, const QString& title, const QString& text, MessageKind,
+                    const QStringList& answers, int defaultAnswer, int escapeAnswer) override {
+        Questions.push_back({title, text, answers, defaultAnswer, escapeAnswer});
+        if (QuestionAnswers.empty()) return defaultAnswer;
+        const int chosen = QuestionAnswers.front();
+        QuestionAnswers.pop_front();
         return chosen;
     }
     bool OpenWithDesktop(const QString& path) override {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,9 @@
 
 #include "FakeWizardCore.h"
 #include "ScriptedPrompts.h"
+#include "base/RandomSource.h"
+#include "generator/Generator.h"
+#include "support/BuiltDatabases.h"
 #include "ui/frmMirvex.h"
 
 using namespace std::chrono_literals;
@@ -482,13 +486,16 @@ class WizardTest : public QObject {
         QCOMPARE(prompts.Messages.back().Action, QStringLiteral("Open"));
         QVERIFY(prompts.OpenedWithDesktop.empty());
 
+        // Each later Generate replaces the same document, as the person agrees.
         prompts.ActionAnswers = {true};
+        prompts.QuestionAnswers = {0};
         Click("Command4");
         QCOMPARE(prompts.OpenedWithDesktop, std::vector<QString>{path});
         QCOMPARE(prompts.Messages.size(), std::size_t(2));
 
         // A desktop without a program for it: the person learns so, the file stays.
         prompts.ActionAnswers = {true};
+        prompts.QuestionAnswers = {0};
         prompts.DesktopOpens = false;
         Click("Command4");
         QCOMPARE(prompts.Messages.size(), std::size_t(4));
@@ -521,6 +528,7 @@ class WizardTest : public QObject {
         Find<QLineEdit>("txtNumRooms")->setText(QStringLiteral("abc"));
         prompts.SaveAnswers = {path};
         Click("Command4");
+        QVERIFY(prompts.SaveRequests.empty());
         QCOMPARE(prompts.Messages.size(), std::size_t(1));
         QCOMPARE(prompts.Messages.front().Kind, MessageKind::Warning);
         QVERIFY(prompts.Messages.front().Text.contains(QStringLiteral("Max # Rooms/Level")));
@@ -530,6 +538,223 @@ class WizardTest : public QObject {
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("earlier document"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 1);
+    }
+
+    void generateWithNoMonsterChosenAsksFirst() {
+        // Page 2's answers select Bear and Wolf (forest, not underground).
+        const auto answerPage2 = [this] {
+            Click("cmdNext");
+            Find<QComboBox>("lstTerrain")->setCurrentText(QStringLiteral("Forest"));
+            Find<QCheckBox>("chkSub")->setChecked(false);
+            Click("cmdBack");
+        };
+        struct Case {
+            int answer;
+            std::vector<std::string> monsters;  // empty: no run
+            bool generated;
+        };
+        for (const Case& with :
+             {Case{0, {"Bear", "Wolf"}, true}, Case{1, {}, true}, Case{2, {}, false}}) {
+            Start();
+            answerPage2();
+            prompts.QuestionAnswers = {with.answer};
+            prompts.SaveAnswers = {File("crypt.rtf")};
+            Click("Command4");
+            QCOMPARE(prompts.Questions.size(), std::size_t(1));
+            const ScriptedPrompts::Question& asked = prompts.Questions.front();
+            QVERIFY(asked.Text.contains(QStringLiteral("select 2 monsters")));
+            QCOMPARE(asked.Answers,
+                     (QStringList{"&All 2 Monsters", "&No Monsters", "&Choose on Page 3"}));
+            QCOMPARE(asked.Default, 0);
+            QCOMPARE(asked.Escape, 2);
+            QCOMPARE(core.Generated.size(), std::size_t(with.generated ? 1 : 0));
+            QCOMPARE(prompts.SaveRequests.size(), std::size_t(with.generated ? 1 : 0));
+            if (with.generated) {
+                QCOMPARE(core.Generated.back().Monsters, with.monsters);
+                // The dungeon's denizens are the chosen list's: no second question.
+                QCOMPARE(Entries(Find<QListWidget>("List2")).size(),
+                         static_cast<qsizetype>(with.monsters.size()));
+            } else {
+                QCOMPARE(window->CurrentPage(), 3);
+                QCOMPARE(Entries(Find<QListWidget>("List1")), (QStringList{"Bear", "Wolf"}));
+            }
+            window.reset();
+            init();
+        }
+        // Nothing selected at all: no, or back to page 3.
+        Start();
+        Click("cmdNext");
+        Find<QLineEdit>("txtFromLevel")->setText(QStringLiteral("50"));
+        Find<QLineEdit>("txtToLevel")->setText(QStringLiteral("50"));
+        core.MonsterTable.clear();
+        prompts.QuestionAnswers = {1};
+        Click("Command4");
+        QCOMPARE(prompts.Questions.front().Answers,
+                 (QStringList{"&No Monsters", "&Choose on Page 3"}));
+        QCOMPARE(window->CurrentPage(), 3);
+        QVERIFY(core.Generated.empty());
+    }
+
+    void saveDialogsAskBeforeReplacingAFile() {
+        Start();
+        GoToPage3();
+        Click("cmdRight1");
+        const QString document = File("crypt.rtf");
+        const QString profile = File("crypt.mvx");
+        for (const QString& path : {document, profile}) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("kept by hand");
+        }
+        // Declined: the dialog comes again, proposing the same file; cancelled there.
+        prompts.SaveAnswers = {document};
+        prompts.QuestionAnswers = {1};
+        Click("Command4");
+        QCOMPARE(prompts.Questions.size(), std::size_t(1));
+        QCOMPARE(prompts.Questions.back().Title, QStringLiteral("Save Mirvex File"));
+        QVERIFY(prompts.Questions.back().Text.contains(document));
+        QCOMPARE(prompts.Questions.back().Answers, (QStringList{"&Replace", "Cancel"}));
+        QCOMPARE(prompts.Questions.back().Default, 1);
+        QCOMPARE(prompts.SaveRequests.size(), std::size_t(2));
+        QCOMPARE(prompts.SaveRequests.back().ProposedPath, document);
+        QVERIFY(core.Generated.empty());
+        QFile kept(document);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept by hand"));
+        kept.close();
+        // Agreed: the document is replaced.
+        prompts.SaveAnswers = {document};
+        prompts.QuestionAnswers = {0};
+        Click("Command4");
+        QCOMPARE(core.Generated.size(), std::size_t(1));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().startsWith("{\\rtf1"));
+
+        // The profile's save dialog asks the same; declined, nothing is written.
+        prompts.SaveAnswers = {profile};
+        prompts.QuestionAnswers = {1};
+        Menu("mnuFile_Save")->trigger();
+        QCOMPARE(prompts.Questions.back().Title, QStringLiteral("Save Mirvex Profile"));
+        QVERIFY(core.Profiles.empty());
+        prompts.SaveAnswers = {profile};
+        prompts.QuestionAnswers = {0};
+        Menu("mnuFile_Save")->trigger();
+        QCOMPARE(core.Profiles.count(profile.toStdString()), std::size_t(1));
+    }
+
+    void answersGenerateWouldRefuseAreRefusedBeforeTheSaveDialog_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("rooms not a number") << "txtNumRooms"
+                                            << "xyz"
+                                            << "Max # Rooms/Level";
+        QTest::newRow("too few rooms") << "txtNumRooms"
+                                       << "4"
+                                       << "Max # Rooms/Level";
+        QTest::newRow("too many levels") << "txtLevels"
+                                         << "101"
+                                         << "Levels in Dungeon";
+        QTest::newRow("seed too large") << "txtSeed"
+                                        << "99999999999999999999"
+                                        << "seed";
+    }
+    void answersGenerateWouldRefuseAreRefusedBeforeTheSaveDialog() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        Start();
+        Find<QLineEdit>(box.toLatin1().constData())->setText(text);
+        prompts.SaveAnswers = {File("crypt.rtf")};
+        Click("Command4");
+        QVERIFY(prompts.SaveRequests.empty());
+        QVERIFY(prompts.Questions.empty());
+        QCOMPARE(prompts.Messages.size(), std::size_t(1));
+        QVERIFY(prompts.Messages.front().Text.contains(named));
+        if (box != QLatin1String("txtSeed")) {
+            // The words a run that failed on them would use.
+            GenerationOptions options = window->OptionsFromControls();
+            QString refused;
+            try {
+                SeededRandomSource random(1);
+                Generator generator(random, Starter().Data, Starter().Queries);
+                generator.Generate(options, File("never.rtf").toStdString());
+            } catch (const MirvexError& error) {
+                refused = QString::fromStdString(error.what());
+            }
+            QVERIFY(!refused.isEmpty());
+            QCOMPARE(prompts.Messages.front().Text,
+                     QStringLiteral("The dungeon could not be generated.\n\n") + refused);
+        }
+        QVERIFY(QDir(dir->path()).isEmpty());
+    }
+
+    void enterPressesTheFocusedButton() {
+        Start();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* next = Find<QPushButton>("cmdNext");
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Return);
+        QCOMPARE(window->CurrentPage(), 2);
+        QTest::keyClick(next, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(window->CurrentPage(), 3);
+        auto* candidates = Find<QListWidget>("List1");
+        candidates->item(0)->setSelected(true);
+        const QString first = candidates->item(0)->text();
+        auto* right = Find<QPushButton>("cmdRight0");
+        right->setFocus();
+        QTest::keyClick(right, Qt::Key_Return);
+        QCOMPARE(Entries(Find<QListWidget>("List2")), QStringList{first});
+        // A modified Enter is another key.
+        auto* back = Find<QPushButton>("cmdBack");
+        back->setFocus();
+        QTest::keyClick(back, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(window->CurrentPage(), 3);
+        auto* generate = Find<QPushButton>("Command4");
+        generate->setFocus();
+        QTest::keyClick(generate, Qt::Key_Return);
+        QCOMPARE(prompts.SaveRequests.size(), std::size_t(1));
+    }
+
+    void altLettersAreUniqueOnEveryPageAndWork() {
+        Start();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (int page = 1; page <= 3; ++page) {
+            QMap<QChar, QString> letters;
+            // Kept for the rooms' joining on page 1.
+            if (page == 1) letters.insert(QLatin1Char('J'), QStringLiteral("(joining)"));
+            const auto take = [&](const QString& caption, const QString& owner) {
+                const QKeySequence key = QKeySequence::mnemonic(caption);
+                QVERIFY2(!key.isEmpty(), qPrintable(owner + " has no Alt letter"));
+                const QChar letter = key.toString().back().toUpper();
+                QVERIFY2(!letters.contains(letter),
+                         qPrintable(QStringLiteral("page %1: %2 and %3 share Alt+%4")
+                                        .arg(page)
+                                        .arg(letters.value(letter), owner, letter)));
+                letters.insert(letter, owner);
+            };
+            for (QAction* menu : window->menuBar()->actions()) take(menu->text(), menu->text());
+            for (QWidget* widget : window->centralWidget()->findChildren<QWidget*>()) {
+                if (!widget->isVisible()) continue;
+                if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    // The arrows between the lists have no letter to underline.
+                    if (button->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+                        take(button->text(), button->objectName());
+                } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+                    take(label->text(), label->buddy()->objectName());
+                }
+            }
+            if (page < 3) Click("cmdNext");
+        }
+        // The letters do what they say: Alt+B goes back, Alt+L reaches the levels.
+        QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(window->CurrentPage(), 2);
+        QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(window->CurrentPage(), 1);
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QLineEdit>("txtLevels"));
+        QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(!Find<QCheckBox>("chkAdvGrid")->isChecked());
     }
 
     void saveProfileWritesTheAnswers() {
@@ -545,7 +770,7 @@ class WizardTest : public QObject {
         Click("cmdRight1");
 
         const QString path = File("crypt.mvx");
-        prompts.OpenAnswers = {path};
+        prompts.SaveAnswers = {path};
         Menu("mnuFile_Save")->trigger();
         const WizardProfile& saved = core.Profiles.at(path.toStdString());
         QCOMPARE(saved.DMName, std::string("Morgan"));
@@ -558,13 +783,17 @@ class WizardTest : public QObject {
         QCOMPARE(saved.ChkSub, std::optional<int>(0));
         QCOMPARE(saved.Monsters, (std::vector<std::string>{"ant lion", "Orc"}));
 
-        const FileDialogRequest& request = prompts.OpenRequests.front();
-        QCOMPARE(request.Title, QStringLiteral("Open Mirvex Profile"));
+        // A save dialog of its own title; opening keeps the open dialog's.
+        const FileDialogRequest& request = prompts.SaveRequests.front();
+        QCOMPARE(request.Title, QStringLiteral("Save Mirvex Profile"));
         QCOMPARE(request.Filter, QStringLiteral("Mirvex (*.mvx)|*.mvx|All Files (*.*)|*.*"));
         QCOMPARE(request.DefaultExtension, QStringLiteral("mvx"));
         QCOMPARE(core.Paths[kLastProfileKey], path.toStdString());
-        QVERIFY(prompts.SaveRequests.empty());
+        QVERIFY(prompts.OpenRequests.empty());
         QVERIFY(prompts.Messages.empty());
+        QVERIFY(prompts.Questions.empty());  // the file was new
+        Menu("mnuFile_Open")->trigger();
+        QCOMPARE(prompts.OpenRequests.front().Title, QStringLiteral("Open Mirvex Profile"));
     }
 
     void openProfileFillsTheAnswers() {
@@ -633,14 +862,26 @@ class WizardTest : public QObject {
         // Cancelling either dialog changes nothing, the remembered path included.
         Menu("mnuFile_Open")->trigger();
         Menu("mnuFile_Save")->trigger();
-        QCOMPARE(prompts.OpenRequests.size(), std::size_t(2));
+        QCOMPARE(prompts.OpenRequests.size(), std::size_t(1));
+        QCOMPARE(prompts.SaveRequests.size(), std::size_t(1));
         QVERIFY(core.Profiles.empty());
         QCOMPARE(core.Paths[kLastProfileKey], std::string("/home/gm/earlier.mvx"));
-        // A profile that cannot be read leaves the answers as they were.
+        QVERIFY(prompts.Messages.empty());
+    }
+
+    void aFileThatIsNoProfileIsRefusedAndTheAnswersStay() {
+        Start();
+        Find<QLineEdit>("txtDM")->setText(QStringLiteral("Morgan"));
+        Find<QLineEdit>("txtLevels")->setText(QStringLiteral("4"));
+        // The core refuses the file, naming it; nothing of it reaches the answers.
         prompts.OpenAnswers = {QStringLiteral("/nowhere/none.mvx")};
         Menu("mnuFile_Open")->trigger();
         QCOMPARE(Find<QLineEdit>("txtDM")->text(), QStringLiteral("Morgan"));
-        QVERIFY(prompts.Messages.empty());
+        QCOMPARE(Find<QLineEdit>("txtLevels")->text(), QStringLiteral("4"));
+        QCOMPARE(prompts.Messages.size(), std::size_t(1));
+        QCOMPARE(prompts.Messages.front().Kind, MessageKind::Warning);
+        QVERIFY(prompts.Messages.front().Text.contains(QStringLiteral("/nowhere/none.mvx")));
+        QVERIFY(prompts.Messages.front().Text.contains(QStringLiteral("answers are as they were")));
     }
 
     void helpAndAboutMenus() {

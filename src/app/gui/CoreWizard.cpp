@@ -23,7 +23,10 @@ WizardLists CoreWizard::LoadReferenceData(RandomSource& random,
     mData = ReferenceData::Load(*mDatabase, betweenReads);
     mQueries = std::make_unique<DatabaseQueries>(*mDatabase);
     mGenerator = std::make_unique<Generator>(random, mData, *mQueries);
-    return WizardLists{mData.Terrains, mData.Climates};
+    // No filter, and levels wider than any the database holds.
+    const std::vector<std::string> monsters =
+        SelectMonsterCandidates(*mDatabase, MonsterFilter{"Any", "Any", true, "-1E+308", "1E+308"});
+    return WizardLists{mData.Terrains, mData.Climates, monsters};
 }
 
 void CoreWizard::OpenSettings() {
@@ -68,9 +71,9 @@ void CoreWizard::Generate(const GenerationOptions& options, const std::string& o
     mGenerator->Generate(options, listeners);
 }
 
-std::optional<PreviewedLevel> CoreWizard::PreviewLevel(const GenerationOptions& options,
-                                                       std::int32_t level,
-                                                       const std::function<bool()>& cancelled) {
+std::optional<std::int32_t> CoreWizard::PreviewLevels(const GenerationOptions& options,
+                                                      const std::function<void(Level&&)>& made,
+                                                      const std::function<bool()>& cancelled) {
     if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
     if (!mPreviewQueries) {
         mPreviewDatabase = std::make_unique<Database>(mDatabasePath);
@@ -80,10 +83,11 @@ std::optional<PreviewedLevel> CoreWizard::PreviewLevel(const GenerationOptions& 
     // run makes it, whatever the window's generator has kept since.
     SeededRandomSource random(options.Seed.value_or(0));
     Generator generator(random, mData, *mPreviewQueries);
-    return mirvex::PreviewLevel(generator, options, level, cancelled);
+    return mirvex::PreviewLevels(generator, options, made, cancelled);
 }
 
 WizardProfile CoreWizard::LoadProfile(const std::string& path) {
+    RequireProfile(path);
     ProfileAnswers answers;
     const ProfileLoadResult result = mirvex::LoadProfile(path, answers);
     WizardProfile profile{answers.DMName,   answers.Adventure,    answers.Dungeon,

@@ -35,8 +35,9 @@ class CoreWizard : public WizardCore {
 
     void Generate(const GenerationOptions& options, const std::string& outputPath,
                   const WizardOutputs& outputs, const GenerationProgress& progress) override;
-    std::optional<PreviewedLevel> PreviewLevel(const GenerationOptions& options, std::int32_t level,
-                                               const std::function<bool()>& cancelled) override;
+    std::optional<std::int32_t> PreviewLevels(const GenerationOptions& options,
+                                              const std::function<void(Level&&)>& made,
+                                              const std::function<bool()>& cancelled) override;
 
     WizardProfile LoadProfile(const std::string& path) override;
     void SaveProfile(const std::string& path, const WizardProfile& profile) override;

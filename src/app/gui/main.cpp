@@ -17,10 +17,13 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/RemoveOnSignals.h"
@@ -44,9 +47,32 @@ bool SavePicture(QWidget& widget, const QDir& folder, const QString& name) {
 }
 
 // Shows a window without blocking where the program would show it modally.
+// Its questions are pictured and answered as Escape would; its save dialog
+// answers each path of SavePaths in turn, then cancels.
 class ScreenshotPrompts : public mirvex::Prompts {
   public:
+    QDir Folder;
+    QStringList QuestionPictures;  // one name for each question asked, in turn
+    QStringList SavePaths;
+    bool Saved = true;
+
     void RunModal(QDialog& dialog) override { dialog.show(); }
+    std::optional<QString> AskSavePath(QWidget*, const mirvex::FileDialogRequest&) override {
+        if (SavePaths.isEmpty()) return std::nullopt;
+        return SavePaths.takeFirst();
+    }
+    int AskQuestion(QWidget* parent, const QString& title, const QString& text,
+                    mirvex::MessageKind kind, const QStringList& answers, int defaultAnswer,
+                    int escapeAnswer) override {
+        const std::unique_ptr<QMessageBox> box =
+            mirvex::QuestionBox(parent, title, text, kind, answers, defaultAnswer, escapeAnswer);
+        box->show();
+        QCoreApplication::processEvents();
+        if (!QuestionPictures.isEmpty()) {
+            Saved = SavePicture(*box, Folder, QuestionPictures.takeFirst()) && Saved;
+        }
+        return escapeAnswer;
+    }
 };
 
 // Waits until the preview shows the level of the answers as they stand: a
@@ -63,7 +89,7 @@ bool WaitForPreview(mirvex::frmMirvex& window, mirvex::PreviewPanel& preview) {
            preview.ShownLevel().Number > 0;
 }
 
-int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const QDir& folder) {
+int SaveScreenshots(mirvex::frmMirvex& window, ScreenshotPrompts& prompts, const QDir& folder) {
     // A fixed seed and a few levels, so the pictures are the same at each run.
     auto* preview = window.findChild<mirvex::PreviewPanel*>();
     window.findChild<QLineEdit*>(QStringLiteral("txtSeed"))->setText(QStringLiteral("1234"));
@@ -81,6 +107,18 @@ int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const Q
     QCoreApplication::processEvents();
     ok = SavePicture(window, folder, QStringLiteral("page3.png")) && ok;
 
+    // The questions of Generate: no monster chosen, then a document that is
+    // there already (this very picture of page 3).
+    prompts.Folder = folder;
+    prompts.QuestionPictures = {QStringLiteral("question-monsters.png"),
+                                QStringLiteral("question-replace.png")};
+    auto* generate = window.findChild<QPushButton*>(QStringLiteral("Command4"));
+    generate->click();
+    window.findChild<QPushButton*>(QStringLiteral("cmdRight1"))->click();
+    prompts.SavePaths = {folder.filePath(QStringLiteral("page3.png"))};
+    generate->click();
+    ok = prompts.Saved && prompts.QuestionPictures.isEmpty() && ok;
+
     mirvex::frmSimpleHelp help(&window);
     help.show();
     ok = SavePicture(help, folder, QStringLiteral("help.png")) && ok;
@@ -93,8 +131,7 @@ int SaveScreenshots(mirvex::frmMirvex& window, mirvex::Prompts& prompts, const Q
     splash.Timer1_Timer();
     splash.Timer1_Timer();
     ok = SavePicture(splash, folder, QStringLiteral("splash.png")) && ok;
-    ScreenshotPrompts modeless;
-    mirvex::frmSplash about(modeless);
+    mirvex::frmSplash about(prompts);
     about.About();
     about.Timer1_Timer();
     about.Timer1_Timer();
@@ -167,7 +204,13 @@ int main(int argc, char** argv) {
         databasePath = mirvex::DatabaseCandidates(mirvex::ExecutableFolder()).front().string();
     }
     mirvex::CoreWizard core(databasePath);
-    mirvex::Prompts prompts;
+    // Pictures are taken with prompts that never block.
+    const QByteArray screenshotFolder = qgetenv("MIRVEX_SCREENSHOT_DIR");
+    mirvex::Prompts desktopPrompts;
+    ScreenshotPrompts screenshotPrompts;
+    mirvex::Prompts& prompts = screenshotFolder.isEmpty()
+                                   ? desktopPrompts
+                                   : static_cast<mirvex::Prompts&>(screenshotPrompts);
     mirvex::frmMirvex window(core, prompts);
     if (!window.Form_Load(noSplash ? mirvex::frmMirvex::Splash::Skip
                                    : mirvex::frmMirvex::Splash::Show)) {
@@ -179,7 +222,6 @@ int main(int argc, char** argv) {
     }
     window.show();
 
-    const QByteArray screenshotFolder = qgetenv("MIRVEX_SCREENSHOT_DIR");
     if (!screenshotFolder.isEmpty()) {
         const QDir folder(QString::fromLocal8Bit(screenshotFolder));
         if (!folder.exists() && !QDir().mkpath(folder.path())) {
@@ -187,8 +229,8 @@ int main(int argc, char** argv) {
                          screenshotFolder.constData());
             return 1;
         }
-        QTimer::singleShot(0, &window, [&window, &prompts, folder] {
-            QCoreApplication::exit(SaveScreenshots(window, prompts, folder));
+        QTimer::singleShot(0, &window, [&window, &screenshotPrompts, folder] {
+            QCoreApplication::exit(SaveScreenshots(window, screenshotPrompts, folder));
         });
     }
     return app.exec();
