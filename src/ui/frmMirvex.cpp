@@ -329,8 +329,7 @@ void frmMirvex::BuildPage1(QWidget* page) {
         answers->addWidget(label, row, column);
         return label;
     };
-    // Each caption's Alt letter is its own on the page; "J" is kept for the
-    // rooms' joining.
+    // Each caption's Alt letter is its own on the page.
     addCaption(txtDM, "&Dungeon Master's Name:", 0, 0);
     addCaption(txtAdventureName, "&Adventure Name:", 1, 0);
     addCaption(txtDungeon, "D&ungeon Name:", 2, 0);

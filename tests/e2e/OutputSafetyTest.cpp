@@ -219,7 +219,8 @@ TEST(OutputSafety, TheMapFolderHoldsTheRunsFilesOfItsDungeonAndOthersUntouched) 
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(maps)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"maps", "other-level-01.png", "crypt-level-01-level-01.png",
-                                            "notes.txt", "crypt-level-01.png", "crypt-level-02.png"}));
+                                            "notes.txt", "crypt-level-01.png", "crypt-level-02.png",
+                                            "crypt-level-01-players.png", "crypt-level-02-players.png"}));
 }
 
 // Starts mirvex-cli as a shell would start it in the foreground: the ending

@@ -106,11 +106,20 @@ std::string ConvertWithLibreOffice(const std::string& document, const std::strin
                                 " timeout 300 soffice --headless --norestore -env:UserInstallation=file://" +
                                 profile.string() + " --convert-to " + format + " --outdir " +
                                 Quote(outputFolder.string()) + " " + Quote(document);
-    const CommandResult result = RunCommand(command);
     const std::filesystem::path converted =
         outputFolder / (std::filesystem::path(document).stem().string() + "." + format);
-    if (result.exitCode != 0 || !std::filesystem::exists(converted)) return "";
-    return converted.string();
+    // LibreOffice now and then ends at once without converting when several
+    // start together on a fresh machine; a document it cannot read fails every
+    // try, so a few tries tell the two apart.
+    CommandResult result;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::filesystem::remove_all(profile);
+        result = RunCommand(command);
+        if (result.exitCode == 0 && std::filesystem::exists(converted)) return converted.string();
+    }
+    std::fprintf(stderr, "LibreOffice did not convert %s (exit %d):\n%s\n", document.c_str(),
+                 result.exitCode, result.output.c_str());
+    return "";
 }
 
 std::string OdtContent(const std::string& odtPath) {

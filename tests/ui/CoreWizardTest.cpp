@@ -203,7 +203,7 @@ class CoreWizardTest : public QObject {
         QVERIFY(join->isChecked());
 
         const QString profile = dir.filePath("joined.mvx");
-        prompts.OpenAnswers.push_back(profile);
+        prompts.SaveAnswers.push_back(profile);
         window.mnuFile_Save_Click();
         QVERIFY(ReadFile(profile.toStdString()).find("JoinEveryRoom=1\r\n") != std::string::npos);
         join->setChecked(false);
@@ -213,7 +213,9 @@ class CoreWizardTest : public QObject {
 
         const QString document = dir.filePath("wizard-joined.rtf");
         prompts.SaveAnswers.push_back(document);
+        prompts.QuestionAnswers.push_back(1);  // no monster chosen: "No Monsters"
         QTest::mouseClick(Find<QPushButton>(window, "Command4"), Qt::LeftButton);
+        QCOMPARE(prompts.Questions.back().Answers.at(1), QStringLiteral("&No Monsters"));
         QCOMPARE(prompts.Messages.back().Text, QStringLiteral("Dungeon Complete"));
         const std::string written = ReadFile(document.toStdString());
         QVERIFY(written.size() > 10000);

@@ -27,7 +27,7 @@ struct FakeMonster {
 
 class FakeWizardCore : public WizardCore {
   public:
-    WizardLists Lists{{"Any", "Forest", "Hills", "Subterranean"}, {"Any", "Cold", "Temperate"}};
+    WizardLists Lists{{"Any", "Forest", "Hills", "Subterranean"}, {"Any", "Cold", "Temperate"}, {}};
     std::vector<FakeMonster> MonsterTable;
     std::optional<MirvexError> StartupFailure;
     std::optional<MirvexError> SelectionFailure;

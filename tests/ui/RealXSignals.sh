@@ -12,50 +12,13 @@ set -euo pipefail
 # it ignored.
 set -m
 mirvex="$1"
-for tool in Xvfb xdotool; do
-    command -v "$tool" > /dev/null || { echo "RealXSignals: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
+# shellcheck source=tests/ui/XDriver.sh
+source "$(dirname "$0")/XDriver.sh"
 
-work="$(mktemp -d)"
-server=""
-wizard=""
-finish() {
-    [ -n "$wizard" ] && kill -KILL "$wizard" 2> /dev/null || true
-    [ -n "$server" ] && kill "$server" 2> /dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-    echo "RealXSignals: $*" >&2
-    [ -s "$work/wizard.log" ] && sed 's/^/  mirvex: /' "$work/wizard.log" >&2
-    exit 1
-}
+xd_start_server
+work="$XD_WORK"
+xd_show_on_failure mirvex "$work/wizard.log"
 
-# Waits for a state, checked every 50 ms; the bound only ends a run whose
-# state never comes.
-wait_until() {
-    local what="$1"
-    shift
-    for _ in $(seq 6000); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "gave up waiting: $what"
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> /dev/null &
-server=$!
-wait_until "Xvfb to start" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-window_named() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 ||
-        fail "no window \"$1\" appeared"
-}
-focus() {
-    xdotool windowactivate --sync "$1" 2> /dev/null || xdotool windowfocus --sync "$1"
-    xdotool mousemove --window "$1" 5 5
-}
 temporaries() { find "$work/out" -name '.*.part' | wc -l; }
 map_temporaries_at_least() { [ "$(find "$work/out/crypt-maps" -name '.*.part' 2> /dev/null | wc -l)" -ge "$1" ]; }
 any_temporary() { [ "$(temporaries)" -gt 0 ]; }
@@ -75,38 +38,49 @@ for case in "INT 0" "TERM 60" "HUP 120"; do
     rm -rf "$work/config" && mkdir -p "$work/config"
     XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$mirvex" --no-splash > "$work/wizard.log" 2>&1 &
     wizard=$!
-    main="$(window_named '^Mirvex - Dungeon Generator$')"
-    focus "$main"
-    # Page 1, in its tab order: names, levels, rooms, the grid, then the JSON,
-    # map picture and VTT scene check boxes, the picture map style, Next,
-    # Generate.
-    xdotool key ctrl+a && xdotool type --delay 10 "Morgan"
-    xdotool key Tab ctrl+a && xdotool type --delay 10 "Bones of Saint Avel"
-    xdotool key Tab ctrl+a && xdotool type --delay 10 "The Sunken Crypt"
-    xdotool key Tab ctrl+a && xdotool type --delay 10 "$levels"
-    xdotool key Tab Tab Tab space
-    xdotool key Tab space
-    xdotool key Tab space
-    xdotool key Tab Tab Tab space
-    dialog="$(window_named '^Save Mirvex File$')"
-    focus "$dialog"
-    xdotool key ctrl+a && xdotool type --delay 5 "$work/out/crypt.rtf"
-    xdotool key Return
+    xd_own "$wizard"
+    xd_step "SIG$signal: the main window appears"
+    main="$(xd_window '^Mirvex - Dungeon Generator$' "$wizard")"
+    # Page 1, in its tab order: names, levels, rooms, the grid, joining every
+    # room, then the JSON, map picture and VTT scene check boxes, the picture
+    # map style, Next, Generate.
+    xd_step "SIG$signal: page 1's answers"
+    xd_keys "$main" ctrl+a && xd_type "$main" "Morgan"
+    xd_keys "$main" Tab ctrl+a && xd_type "$main" "Bones of Saint Avel"
+    xd_keys "$main" Tab ctrl+a && xd_type "$main" "The Sunken Crypt"
+    xd_keys "$main" Tab ctrl+a && xd_type "$main" "$levels"
+    xd_step "SIG$signal: the outputs ticked and Generate pressed"
+    xd_keys "$main" Tab Tab Tab Tab space
+    xd_keys "$main" Tab space
+    xd_keys "$main" Tab space
+    xd_keys "$main" Tab Tab Tab space
+    # No monster was chosen: Enter takes every monster the answers select.
+    xd_step "SIG$signal: the question on the monsters appears"
+    question="$(xd_window '^Mirvex$' "$wizard" xd_fixed_size)"
+    xd_keys "$question" Return
+    xd_wait_closed "$question"
+    xd_step "SIG$signal: the save dialog appears"
+    dialog="$(xd_window '^Save Mirvex File$' "$wizard")"
+    xd_keys "$dialog" ctrl+a
+    xd_type "$dialog" "$work/out/crypt.rtf"
+    xd_keys "$dialog" Return
 
     if [ "$maps" -eq 0 ]; then
-        wait_until "the document begun" any_temporary
+        xd_step "SIG$signal: the document begun"
+        xd_wait_until "a temporary of the document" any_temporary
     else
-        wait_until "$maps map files begun" map_temporaries_at_least "$maps"
+        xd_step "SIG$signal: $maps map files begun"
+        xd_wait_until "$maps temporaries of map files" map_temporaries_at_least "$maps"
     fi
+    xd_step "SIG$signal sent"
     kill "-$signal" "$wizard"
     status=0
-    wait "$wizard" || status=$?
-    wizard=""
+    xd_wait_exit "$wizard" || status=$?
     expected=$((128 + $(kill -l "$signal")))
-    [ "$status" -eq "$expected" ] || fail "SIG$signal: the wizard ended with status $status, not $expected"
-    [ "$(temporaries)" -eq 0 ] || fail "SIG$signal left $(temporaries) temporary files: $(find "$work/out" -name '.*.part' | head -3)"
-    [ -e "$work/out/crypt.rtf" ] && fail "SIG$signal: a document appeared"
+    [ "$status" -eq "$expected" ] || xd_fail "the wizard ended with status $status, not $expected"
+    [ "$(temporaries)" -eq 0 ] || xd_fail "$(temporaries) temporary files left: $(find "$work/out" -name '.*.part' | head -3)"
+    [ -e "$work/out/crypt.rtf" ] && xd_fail "a document appeared"
     now="$(cd "$work/out" && find . -type f | sort | xargs sha256sum)"
-    [ "$now" = "$earlier" ] || fail "SIG$signal changed the earlier files: $now"
+    [ "$now" = "$earlier" ] || xd_fail "the earlier files changed: $now"
     echo "RealXSignals: SIG$signal with $maps map files begun: ended by the signal, nothing left behind"
 done

@@ -181,7 +181,7 @@ class WizardTest : public QObject {
     }
 
     void listsWithoutAnyStillStartOnAny() {
-        core.Lists = {{"Forest", "Hills"}, {"Cold"}};
+        core.Lists = {{"Forest", "Hills"}, {"Cold"}, {}};
         Start();
         auto* terrain = Find<QComboBox>("lstTerrain");
         QCOMPARE(terrain->itemText(0), QStringLiteral("Any"));
@@ -721,8 +721,6 @@ class WizardTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         for (int page = 1; page <= 3; ++page) {
             QMap<QChar, QString> letters;
-            // Kept for the rooms' joining on page 1.
-            if (page == 1) letters.insert(QLatin1Char('J'), QStringLiteral("(joining)"));
             const auto take = [&](const QString& caption, const QString& owner) {
                 const QKeySequence key = QKeySequence::mnemonic(caption);
                 QVERIFY2(!key.isEmpty(), qPrintable(owner + " has no Alt letter"));

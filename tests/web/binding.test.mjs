@@ -98,8 +98,16 @@ test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
       assert.equal(level.scene, scene.replace(/"image":"[A-Za-z0-9+/=]*"/, '"image":"@IMAGE@"'),
         `${name}: the scene of level ${level.number}`);
     }
-    // The preview shows the level the document holds.
-    assert.equal(mirvex.previewLevel(answers, 2), made.levels[1].level, `${name}: the preview`);
+    // The preview shows the level the document holds: its map, without the
+    // room key's texts, which a picture does not need.
+    const mapOnly = (level) => ({
+      ...level,
+      rooms: level.rooms.map((room) => ({ ...room, type: null, heading: null, bookmark: null })),
+      room_key: [],
+      contributions: [],
+    });
+    assert.deepEqual(JSON.parse(mirvex.previewLevel(answers, 2)), mapOnly(JSON.parse(made.levels[1].level)),
+      `${name}: the preview`);
     assert.equal(mirvex.writeProfile(answers).length > 0, true);
     assert.ok(Buffer.from(mirvex.writeProfile(answers)).equals(expected.profile), `${name}: the profile`);
   }

@@ -32,15 +32,17 @@ MATRIX = {
                                  "--to-level", "10", "--all-monsters", "--every-room-encounter"],
     "no-monsters-ten-levels": ["--seed", "18446744073709551615", "--levels", "10",
                                "--no-monsters", "--max-rooms", "120"],
-    "terrain-climate-fractional-rooms": ["--seed", "42", "--levels", "2.5", "--max-rooms", "33.7",
+    "terrain-climate-fractional-rooms": ["--seed", "42", "--levels", "2", "--max-rooms", "33.7",
                                          "--terrain", "Forest", "--climate", "Temperate",
                                          "--no-subterranean", "--dungeon", "Ærøskøbing's “Vault”"],
+    "every-room-joined": ["--seed", "4242", "--levels", "3", "--max-rooms", "30", "--join-every-room"],
 }
 
 BAD = {
     "rooms-not-a-number": ["--max-rooms", "many"],
     "rooms-out-of-range": ["--max-rooms", "4"],
     "too-many-levels": ["--levels", "101"],
+    "levels-not-whole": ["--levels", "2.5"],
     "unknown-terrain": ["--terrain", "Moon"],
 }
 

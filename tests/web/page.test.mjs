@@ -128,6 +128,7 @@ describe('the page', () => {
     { name: 'three levels, 60 rooms, names with accents', answers: { dmName: 'Renée', dungeon: 'Café Crypt', adventure: 'A {brace} \\ test', levels: '3', maxRooms: '60', seed: '987654321' } },
     { name: 'monsters, every room an encounter, no grid', answers: { levels: '2', maxRooms: '20', monFromLevel: '1', monToLevel: '4', everyRoomEncounter: true, adventurersGrid: false, seed: '18446744073709551615', monsters: ['Alley Cutpurse', 'Black Bear', 'Bone Warden'] } },
     { name: 'a terrain without subterranean', answers: { levels: '2', terrain: 'Forest', subterranean: false, seed: '5' } },
+    { name: 'every room joined', answers: { levels: '2', maxRooms: '30', joinEveryRoom: true, seed: '4242' } },
   ];
   for (const { name, answers } of matrix) {
     test(`writes the CLI's RTF and JSON byte for byte: ${name}`, async () => {
