@@ -4,7 +4,8 @@
 //   - the time from opening the page to the first preview (median of fresh
 //     browser contexts, nothing cached);
 //   - a 10-level, MaxRooms 60 document made in the page's worker, to mirvex-cli
-//     making the same document (median of runs).
+//     making the same document (median of runs), for the first Generate of a
+//     fresh page and for a second one in the same page.
 //
 //   node bench/web/bench-web.mjs [RUNS]    (MIRVEX_SITE, MIRVEX_CLI as for the tests)
 import { execFile } from 'node:child_process';
@@ -42,13 +43,22 @@ for (let run = 0; run < runs; ++run) {
 // The document: the page's worker times its core's run; the CLI is timed as a
 // whole process, start-up included.
 const answers = 'levels=10&rooms=60&seed=20261213';
+// The first Generate of a fresh page runs much of the core for the first time,
+// so the browser is still compiling it; a second one shows the core compiled.
 const inWorker = [];
+const againInWorker = [];
+const generated = async (page) => {
+  await page.evaluate(() => { delete document.getElementById('Downloads').dataset.coreMilliseconds; });
+  await page.click('#Command4');
+  await page.waitForFunction(() => document.body.dataset.state === 'done' &&
+    document.getElementById('Downloads').dataset.coreMilliseconds !== undefined);
+  return page.evaluate(() => Number(document.getElementById('Downloads').dataset.coreMilliseconds));
+};
 for (let run = 0; run < runs; ++run) {
   const { page, context } = await openPage(browser, `${server.url}#${answers}`);
   await pageReady(page);
-  await page.click('#Command4');
-  await page.waitForFunction(() => document.body.dataset.state === 'done');
-  inWorker.push(await page.evaluate(() => Number(document.getElementById('Downloads').dataset.coreMilliseconds)));
+  inWorker.push(await generated(page));
+  againInWorker.push(await generated(page));
   await context.close();
 }
 const scratch = await temporaryFolder();
@@ -69,3 +79,5 @@ console.log(`load average at start: ${load}; ${runs} runs each`);
 console.log(`bytes fetched before the first preview (gzip): ${(fetched / 1024 / 1024).toFixed(2)} MB (target < 3 MB)`);
 console.log(`opening to the first preview: ${median(opening).toFixed(0)} ms (target < 1500 ms)`);
 console.log(`10 levels, MaxRooms 60: ${workerMs.toFixed(0)} ms in the worker, ${cliMs.toFixed(0)} ms mirvex-cli: ratio ${(workerMs / cliMs).toFixed(2)} (target <= 3)`);
+const againMs = median(againInWorker);
+console.log(`the same, a second Generate in the same page: ${againMs.toFixed(0)} ms in the worker: ratio ${(againMs / cliMs).toFixed(2)}`);

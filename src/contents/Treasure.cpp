@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "base/Dice.h"
 #include "base/Error.h"
@@ -86,21 +88,19 @@ void WriteHoard(RoomContext& room, HoardState& state, RoomEntry& entry) {
     const double entries =
         RoundHalfEven((static_cast<double>(r2) * level + 1.0) * static_cast<double>(r1 * 3.0f + 1.0f));
 
-    std::string used;
-    const auto anyUnused = [&] {
-        for (const HoardEntry& candidate : state.Hoard) {
-            if (!AlreadyUsed(used, candidate.Description)) return true;
-        }
-        return false;
-    };
+    std::vector<std::string_view> descriptions;
+    descriptions.reserve(state.Hoard.size());
+    for (const HoardEntry& row : state.Hoard) descriptions.emplace_back(row.Description);
+    UsedTexts used(std::move(descriptions));
     for (double e = 0; e < entries; ++e) {
         // When every description is used the hoard ends with what it has.
-        if (!anyUnused()) break;
-        const HoardEntry* drawn = nullptr;
+        if (!used.AnyUnused()) break;
+        std::size_t row = 0;
         do {
-            drawn = &state.Hoard[PickRow(room.Random, state.Hoard.size())];
-        } while (AlreadyUsed(used, drawn->Description));
-        used += drawn->Description;
+            row = PickRow(room.Random, state.Hoard.size());
+        } while (used.Used(row));
+        const HoardEntry* drawn = &state.Hoard[row];
+        used.Append(drawn->Description);
 
         const double count =
             RoundHalfEven(drawn->NumHigh * static_cast<double>(room.Random.Next()) + level * drawn->NumLow);

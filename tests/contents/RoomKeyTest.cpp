@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "base/Error.h"
 #include "contents/RoomKey.h"
 #include "contents/RoomTypePicker.h"
+#include "contents/UsedText.h"
 #include "support/ContentsFixture.h"
 
 namespace mirvex {
@@ -15,6 +17,32 @@ std::vector<RoomType> Types(const std::vector<std::pair<std::string, int>>& name
     int id = 1;
     for (const auto& [name, limit] : namesAndLimits) types.push_back({name, limit, 0, id++, {}});
     return types;
+}
+
+// The kept-up-to-date test must say what searching everything written says,
+// including texts that occur only across two appended pieces ("ab" in "a"+"b"),
+// inside a longer one, or empty.
+TEST(UsedTexts, AgreesWithSearchingEverythingWritten) {
+    const std::vector<std::string> candidates = {"a", "b", "ab", "ba", "abc", "cab", "", "bb", "cc", "abcabc"};
+    const std::vector<std::string> pieces = {"a", "b", "c", "ab", "", "ca", "bc"};
+    std::mt19937 random(7);
+    for (int run = 0; run < 200; ++run) {
+        std::vector<std::string_view> views(candidates.begin(), candidates.end());
+        UsedTexts used(views);
+        std::string written;
+        for (int step = 0; step < 8; ++step) {
+            bool anyUnused = false;
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                ASSERT_EQ(used.Used(i), AlreadyUsed(written, candidates[i]))
+                    << "\"" << candidates[i] << "\" in \"" << written << "\"";
+                anyUnused = anyUnused || !AlreadyUsed(written, candidates[i]);
+            }
+            ASSERT_EQ(used.AnyUnused(), anyUnused) << written;
+            const std::string& piece = pieces[random() % pieces.size()];
+            used.Append(piece);
+            written += piece;
+        }
+    }
 }
 
 TEST(RoomTypePicker, DrawsOfZeroAreRepeatedAndLimitsAllowOneMore) {
