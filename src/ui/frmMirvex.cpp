@@ -576,13 +576,18 @@ void frmMirvex::NormaliseLevelBox(QLineEdit& box) {
 
 // ---- monster pick lists --------------------------------------------------------
 
-void frmMirvex::RunMonsterSelection() {
+MonsterQuery frmMirvex::MonsterQueryFromControls() const {
     MonsterQuery query;
     query.Terrain = FromQt(lstTerrain->currentText());
     query.Climate = FromQt(lstClimate->currentText());
     query.Subterranean = chkSub->isChecked();
     query.FromLevelText = FromQt(txtFromLevel->text());
     query.ToLevelText = FromQt(txtToLevel->text());
+    return query;
+}
+
+void frmMirvex::RunMonsterSelection() {
+    const MonsterQuery query = MonsterQueryFromControls();
     List1->clear();
     try {
         for (const std::string& name : mCore.SelectMonsters(query)) {
@@ -795,12 +800,7 @@ bool frmMirvex::RefusedAnswers(const GenerationOptions& options) {
 
 bool frmMirvex::MonstersSettled() {
     if (List2->count() > 0) return true;
-    MonsterQuery query;
-    query.Terrain = FromQt(lstTerrain->currentText());
-    query.Climate = FromQt(lstClimate->currentText());
-    query.Subterranean = chkSub->isChecked();
-    query.FromLevelText = FromQt(txtFromLevel->text());
-    query.ToLevelText = FromQt(txtToLevel->text());
+    const MonsterQuery query = MonsterQueryFromControls();
     std::vector<std::string> candidates;
     try {
         candidates = mCore.SelectMonsters(query);

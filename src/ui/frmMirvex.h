@@ -83,6 +83,8 @@ class frmMirvex : public QMainWindow {
     void KeepLargestPageSize();
     // Has every page measured again, hidden ones included.
     void RemeasurePages();
+    // Page 2's answers that choose the candidate monsters.
+    MonsterQuery MonsterQueryFromControls() const;
     void RunMonsterSelection();
     void cmdRight_Click(int Index);
     void cmdLeft_Click(int Index);

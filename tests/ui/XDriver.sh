@@ -171,14 +171,14 @@ xd_not() { ! "$@"; }
 # a window found by xd_window that went away is looked for again, as the
 # program may have put another of the same kind in its place.
 xd_focus() {
-    local id="$1" deadline=$((SECONDS + XD_LIMIT)) error="" spec
+    local id="$1" deadline=$((SECONDS + XD_LIMIT)) error="" criteria
     until [ "$(xdotool getwindowfocus 2> /dev/null)" = "$id" ]; do
         ((SECONDS < deadline)) ||
             xd_fail "window $id did not take the keyboard focus within $XD_LIMIT s${error:+ (last: $error)}"
         if ! xwininfo -id "$id" > /dev/null 2>&1; then
             [ -f "$XD_WORK/window-$id" ] || xd_fail "window $id went away before it had the focus"
-            mapfile -t spec < "$XD_WORK/window-$id"
-            id="$(xd_window "${spec[@]}")"
+            mapfile -t criteria < "$XD_WORK/window-$id"
+            id="$(xd_window "${criteria[@]}")"
             continue
         fi
         if xd_viewable "$id" && ! error="$(xdotool windowfocus "$id" 2>&1)"; then
