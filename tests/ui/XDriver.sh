@@ -80,7 +80,9 @@ xd_start_server() {
     for tool in Xvfb xdotool xwininfo xprop xdpyinfo; do
         command -v "$tool" > /dev/null || xd_fail "$tool is missing (scripts/install-deps.sh --test)"
     done
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+    # -noreset: by default the server resets when its last client leaves, and
+    # a program started again just then cannot connect.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
         3> "$XD_WORK/display" > "$XD_WORK/xvfb.log" 2>&1 &
     local server=$!
     xd_own "$server"
@@ -155,6 +157,8 @@ xd_window() {
 xd_found_window() {
     local -n into="$1"
     shift
+    # A program that ended will open no window: say so rather than wait.
+    [ -z "${2:-}" ] || kill -0 "$2" 2> /dev/null || xd_fail "process $2 ended before its window appeared"
     into="$(xd_windows "$@" | tail -n 1)"
     [ -n "$into" ]
 }
