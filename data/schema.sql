@@ -198,7 +198,7 @@ CREATE TABLE HoardDetails (
                                 -- scroll, magic or document
     Plural TEXT NOT NULL,       -- the Description for more than one
     Bulk TEXT NOT NULL,         -- tiny, small or large
-    ListPrice REAL NOT NULL,    -- gold pieces for one, the same at every depth
+    ListPrice REAL NOT NULL,    -- gold pieces for one (a coin's worth), the same at every depth
     Effect TEXT,                -- what a magic item does, one line; {bonus} for its bonus
     Curse TEXT                  -- what the cursed form does, one line; {bonus} likewise
 );
