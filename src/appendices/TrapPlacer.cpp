@@ -37,7 +37,10 @@ TrapPlacer::TrapPlacer(MapDrawing& drawing, RandomSource& random, const std::vec
       mMapOffset(mapOffset),
       mMapFontSize(mapFontSize) {}
 
-void TrapPlacer::ResetLevel() { mLevelTraps.clear(); }
+void TrapPlacer::ResetLevel() {
+    mLevelTraps.clear();
+    mEarlierLevelsTraps = mDocumentTraps;
+}
 
 void TrapPlacer::PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t height,
                            std::int32_t width, std::string_view where) {
@@ -57,20 +60,43 @@ void TrapPlacer::PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t h
 
     const std::int32_t dy = RollDice(mRandom, height - 1, 1);
     const std::int32_t dx = RollDice(mRandom, width - 1, 1);
-    const std::int32_t c = mCellSize;
-    const std::int32_t offsetY = c * dy + c / 2;
-    const std::int32_t offsetX = c * dx + c / 2;
-    const char label = Label(TrapCount());
-    // A box four cells square, centred on cell (row + dy, column + dx).
-    mDrawing.Box(MapPart::TrapLetter,
-                 {c * (column - 2) + mMapOffset + offsetX, c * (row - 2) + mMapOffset + offsetY},
-                 {c * (column + 2) + mMapOffset + offsetX, c * (row + 2) + mMapOffset + offsetY},
-                 std::string(1, label), mMapFontSize, true);
+    Mark(row + dy, column + dx, chosen, where);
+}
 
-    mLevelTraps.push_back(LevelTrap{label, std::string(where), row + dy, column + dx, chosen,
-                                    mTrapDefs[static_cast<std::size_t>(chosen - 1)].Name});
-    if (std::find(mDocumentTraps.begin(), mDocumentTraps.end(), chosen) == mDocumentTraps.end()) {
-        mDocumentTraps.push_back(chosen);
+void TrapPlacer::Mark(std::int32_t row, std::int32_t column, std::int32_t trapNumber, std::string_view where) {
+    const std::int32_t c = mCellSize;
+    const char label = Label(TrapCount());
+    // A box four cells square, centred on the cell.
+    mDrawing.Box(MapPart::TrapLetter,
+                 {c * (column - 2) + mMapOffset + c / 2, c * (row - 2) + mMapOffset + c / 2},
+                 {c * (column + 2) + mMapOffset + c / 2, c * (row + 2) + mMapOffset + c / 2},
+                 std::string(1, label), mMapFontSize, true);
+    mLevelTraps.push_back(LevelTrap{label, std::string(where), row, column, trapNumber,
+                                    mTrapDefs[static_cast<std::size_t>(trapNumber - 1)].Name});
+    if (std::find(mDocumentTraps.begin(), mDocumentTraps.end(), trapNumber) == mDocumentTraps.end()) {
+        mDocumentTraps.push_back(trapNumber);
+    }
+}
+
+void TrapPlacer::SetTrap(std::size_t levelIndex, std::int32_t trapNumber) {
+    LevelTrap& trap = mLevelTraps.at(levelIndex);
+    trap.TrapNumber = trapNumber;
+    trap.Name = mTrapDefs.at(static_cast<std::size_t>(trapNumber - 1)).Name;
+    RecountDocumentTraps();
+}
+
+bool TrapPlacer::AddTrap(std::int32_t row, std::int32_t column, std::int32_t trapNumber, std::string_view where) {
+    if (TrapCount() >= kMaxTrapsPerLevel) return false;
+    Mark(row, column, trapNumber, where);
+    return true;
+}
+
+void TrapPlacer::RecountDocumentTraps() {
+    mDocumentTraps = mEarlierLevelsTraps;
+    for (const LevelTrap& trap : mLevelTraps) {
+        if (std::find(mDocumentTraps.begin(), mDocumentTraps.end(), trap.TrapNumber) == mDocumentTraps.end()) {
+            mDocumentTraps.push_back(trap.TrapNumber);
+        }
     }
 }
 

@@ -34,12 +34,23 @@ public:
     void PlaceTrap(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
                    std::string_view where) override;
 
+    // The ready-to-run key's own traps, set after the layout: a placed trap
+    // exchanged for another (same letter, same place), and a trap set on a
+    // given cell with the level's next letter (none once the letters run out).
+    void SetTrap(std::size_t levelIndex, std::int32_t trapNumber);
+    bool AddTrap(std::int32_t row, std::int32_t column, std::int32_t trapNumber, std::string_view where);
+
     const std::vector<LevelTrap>& LevelTraps() const { return mLevelTraps; }
     std::int32_t TrapCount() const { return static_cast<std::int32_t>(mLevelTraps.size()); }
     // Every distinct trap placed in this document, in order of first placement.
     const std::vector<std::int32_t>& DocumentTraps() const { return mDocumentTraps; }
 
 private:
+    // Draws the letter centred on the cell and lists the trap.
+    void Mark(std::int32_t row, std::int32_t column, std::int32_t trapNumber, std::string_view where);
+    // The document's traps: those of the earlier levels, then this level's.
+    void RecountDocumentTraps();
+
     MapDrawing& mDrawing;
     RandomSource& mRandom;
     const std::vector<TrapDef>& mTrapDefs;
@@ -48,6 +59,7 @@ private:
     std::int32_t mMapFontSize;
     std::vector<LevelTrap> mLevelTraps;
     std::vector<std::int32_t> mDocumentTraps;
+    std::vector<std::int32_t> mEarlierLevelsTraps;
 };
 
 }  // namespace mirvex

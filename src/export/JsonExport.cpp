@@ -9,6 +9,7 @@
 #include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "base/Utf8.h"
+#include "model/KeyText.h"
 #include "rtf/Windows1252.h"
 
 namespace mirvex {
@@ -102,6 +103,8 @@ const char* PartName(MapPart part) {
             return "opening";
         case MapPart::WallPiece:
             return "wall piece";
+        case MapPart::StairsDown:
+            return "stairs down";
         case MapPart::TrapLetter:
             return "trap letter";
     }
@@ -171,6 +174,7 @@ void WriteAnswers(Json& json, const DungeonHeader& header) {
     json.Bool("subterranean", answers.Subterranean);
     json.Bool("every_room_encounter", answers.EveryRoomEncounter);
     json.Bool("join_every_room", answers.JoinEveryRoom);
+    json.Bool("ready_to_run", answers.ReadyToRun);
     json.Key("seed");
     if (answers.Seed) {
         json.Writer().Uint64(*answers.Seed);
@@ -327,6 +331,205 @@ void WriteHoard(Json& json, const Hoard& hoard) {
     json.Writer().EndObject();
 }
 
+void WriteNumbers(Json& json, const char* name, const std::vector<std::int32_t>& numbers) {
+    json.Key(name);
+    json.Writer().StartArray();
+    for (const std::int32_t number : numbers) json.Writer().Int(number);
+    json.Writer().EndArray();
+}
+
+void WriteTexts(Json& json, const char* name, const std::vector<std::string>& texts) {
+    json.Key(name);
+    json.Writer().StartArray();
+    for (const std::string& text : texts) json.Text(text);
+    json.Writer().EndArray();
+}
+
+void WriteOptionalText(Json& json, const char* name, const std::string& text) {
+    if (text.empty()) {
+        json.Null(name);
+    } else {
+        json.Text(name, text);
+    }
+}
+
+void WriteExit(Json& json, const RoomExit& exit) {
+    json.Writer().StartObject();
+    json.Text("side", WallSideName(exit.Side));
+    json.Text("kind", DoorKindName(exit.Kind));
+    if (const std::optional<std::int32_t> to = exit.To()) {
+        json.Int("to", *to);
+    } else {
+        json.Null("to");
+    }
+    json.Bool("hall", exit.Hall);
+    WriteNumbers(json, "leads_to", exit.LeadsTo);
+    json.Int("row", exit.Row);
+    json.Int("column", exit.Column);
+    if (exit.Trap != 0) {
+        json.Text("trap", std::string(1, exit.Trap));
+    } else {
+        json.Null("trap");
+    }
+    json.Text("text", ExitText(exit));
+    json.Writer().EndObject();
+}
+
+void WriteKeyTreasure(Json& json, const KeyTreasure& treasure) {
+    json.Writer().StartObject();
+    json.Key("lines");
+    json.Writer().StartArray();
+    for (const TreasureLine& line : treasure.Lines) {
+        json.Writer().StartObject();
+        json.Text("text", TreasureLineText(line));
+        json.Text("name", line.Name);
+        json.Int("count", line.Count);
+        json.Bool("coins", line.Coins);
+        json.Number("value_each_gp", line.ValueEach);
+        json.Bool("magic", line.Magic);
+        if (line.Magic && line.Bonus != 0) {
+            json.Int("bonus", line.Bonus);
+        } else {
+            json.Null("bonus");
+        }
+        json.Bool("cursed", line.Cursed);
+        WriteOptionalText(json, "effect", line.Effect);
+        json.Writer().EndObject();
+    }
+    json.Writer().EndArray();
+    WriteOptionalText(json, "container", treasure.Container);
+    WriteOptionalText(json, "hidden", treasure.Hidden);
+    json.Bool("locked", treasure.Locked);
+    json.Number("value_gp", treasure.Value());
+    json.Text("place", TreasurePlaceText(treasure));
+    json.Writer().EndObject();
+}
+
+// What a ready-to-run entry adds: the facts of the map, how to run the room.
+void WriteGuide(Json& json, const RoomGuide& guide) {
+    const RoomFacts& facts = guide.Facts;
+    json.Text("facts", FactsLine(facts));
+    json.Key("size_feet");
+    json.Writer().StartObject();
+    json.Int("west_east", facts.WidthFeet);
+    json.Int("north_south", facts.LengthFeet);
+    json.Writer().EndObject();
+    json.Key("exits");
+    json.Writer().StartArray();
+    for (const RoomExit& exit : facts.Exits) WriteExit(json, exit);
+    json.Writer().EndArray();
+    json.Key("stairs");
+    json.Writer().StartArray();
+    const auto stairs = [&](const char* direction, std::int32_t level) {
+        json.Writer().StartObject();
+        json.Text("direction", direction);
+        json.Int("to_level", level);
+        json.Writer().EndObject();
+    };
+    if (facts.StairsUpTo) stairs("up", *facts.StairsUpTo);
+    if (facts.StairsDownTo) stairs("down", *facts.StairsDownTo);
+    json.Writer().EndArray();
+    json.Key("trap_letters");
+    json.Writer().StartArray();
+    for (const char letter : facts.Traps) json.Text(std::string(1, letter));
+    json.Writer().EndArray();
+    WriteOptionalText(json, "occupants", guide.Occupants);
+    WriteTexts(json, "trap_notes", guide.Traps);
+    WriteOptionalText(json, "special", guide.Special);
+    WriteTexts(json, "notes", guide.Notes);
+    json.Key("hoard");
+    if (guide.Treasure) {
+        WriteKeyTreasure(json, *guide.Treasure);
+    } else {
+        json.Writer().Null();
+    }
+}
+
+void WriteStairs(Json& json, const LevelStairs& stairs, const char* direction) {
+    json.Writer().StartObject();
+    json.Int("row", stairs.Row);
+    json.Int("column", stairs.Column);
+    json.Int("length", stairs.Length);
+    json.Text("direction", direction);
+    json.Int("room", stairs.Room);
+    json.Writer().EndObject();
+}
+
+void WriteSummary(Json& json, const Level& level) {
+    const LevelSummary& summary = *level.Summary;
+    json.Writer().StartObject();
+    json.Int("feet_per_square", level.FeetPerSquare);
+    json.Key("residents");
+    json.Writer().StartArray();
+    for (const LevelResident& resident : summary.Residents) {
+        json.Writer().StartObject();
+        json.Text("monster", resident.Monster);
+        json.Text("plural", resident.Plural);
+        json.Int("count", resident.Count);
+        WriteNumbers(json, "rooms", resident.Rooms);
+        json.Writer().EndObject();
+    }
+    json.Writer().EndArray();
+    json.Key("wandering");
+    json.Writer().StartObject();
+    json.Text("die", "d" + std::to_string(summary.WanderingDie));
+    json.Key("rolls");
+    json.Writer().StartArray();
+    for (const WanderingRoll& roll : summary.Wandering) {
+        json.Writer().StartObject();
+        json.Int("from", roll.From);
+        json.Int("to", roll.To);
+        json.Text("number", roll.Number);
+        json.Text("monster", roll.Monster);
+        WriteNumbers(json, "rooms", roll.Rooms);
+        json.Text("text", WanderingRollText(roll));
+        json.Writer().EndObject();
+    }
+    json.Writer().EndArray();
+    json.Writer().EndObject();
+    json.Key("stairs");
+    json.Writer().StartObject();
+    json.Key("up");
+    json.Writer().StartObject();
+    json.Int("room", level.Stairs.Room);
+    json.Int("to_level", summary.StairsUpTo);
+    json.Writer().EndObject();
+    json.Key("down");
+    if (summary.StairsDownRoom) {
+        json.Writer().StartObject();
+        json.Int("room", *summary.StairsDownRoom);
+        json.Int("to_level", summary.StairsDownTo);
+        json.Writer().EndObject();
+    } else {
+        json.Writer().Null();
+    }
+    json.Writer().EndObject();
+    json.Int("traps", summary.Traps);
+    json.Key("best_treasure");
+    if (summary.BestTreasure.empty()) {
+        json.Writer().Null();
+    } else {
+        json.Writer().StartObject();
+        json.Text("text", summary.BestTreasure);
+        json.Int("room", summary.BestTreasureRoom);
+        json.Number("value_gp", summary.BestTreasureValue);
+        json.Writer().EndObject();
+    }
+    json.Number("xp", summary.XP);
+    WriteTexts(json, "hooks", summary.Hooks);
+    json.Key("lines");
+    json.Writer().StartArray();
+    for (const auto& [label, text] : OverviewLines(summary, level.FeetPerSquare)) {
+        json.Writer().StartObject();
+        WriteOptionalText(json, "label", label);
+        json.Text("text", text);
+        json.Writer().EndObject();
+    }
+    json.Writer().EndArray();
+    json.Text("map_legend", MapLegend(level));
+    json.Writer().EndObject();
+}
+
 void WriteRoomEntry(Json& json, const RoomEntry& entry) {
     json.Writer().StartObject();
     json.Int("room", entry.Number);
@@ -356,6 +559,7 @@ void WriteRoomEntry(Json& json, const RoomEntry& entry) {
     } else {
         json.Writer().Null();
     }
+    if (entry.Guide) WriteGuide(json, *entry.Guide);
     json.Bool("complete", entry.Complete);
     json.Writer().EndObject();
 }
@@ -371,11 +575,13 @@ void WriteLevel(Json& json, const Level& level) {
     WriteCells(json, level.Cells);
     json.Key("stairs");
     if (level.Stairs.Row >= 1) {
-        json.Writer().StartObject();
-        json.Int("row", level.Stairs.Row);
-        json.Int("column", level.Stairs.Column);
-        json.Int("length", level.Stairs.Length);
-        json.Writer().EndObject();
+        WriteStairs(json, level.Stairs, "up");
+    } else {
+        json.Writer().Null();
+    }
+    json.Key("stairs_down");
+    if (level.StairsDown) {
+        WriteStairs(json, *level.StairsDown, "down");
     } else {
         json.Writer().Null();
     }
@@ -405,6 +611,12 @@ void WriteLevel(Json& json, const Level& level) {
     json.Bool("players_grid", level.PlayersGrid);
     json.Key("drawing");
     WriteDrawing(json, level.Drawing);
+    json.Key("summary");
+    if (level.Summary) {
+        WriteSummary(json, level);
+    } else {
+        json.Writer().Null();
+    }
     json.Key("room_key");
     json.Writer().StartArray();
     for (const RoomEntry& entry : level.RoomKey) WriteRoomEntry(json, entry);

@@ -3,6 +3,7 @@
 #include "generator/AppendixParagraphs.h"
 #include "generator/RoomKeyParagraphs.h"
 #include "layout/GridDrawing.h"
+#include "model/KeyText.h"
 #include "rtf/RtfEscape.h"
 
 namespace mirvex {
@@ -78,6 +79,8 @@ void DocumentWriter::AddLevel(const Level& level) {
     } else {
         WriteDrawing(mDoc, level.Drawing);
     }
+    // A ready-to-run map says under it what a square measures and which stairs are which.
+    if (level.Summary) mDoc.InsertText(EscapeRtfLines(MapLegend(level)), &Attr(8, false, false));
     mDoc.InsertText("Traps", &Attr(12, false, true));
     WriteTrapList(mDoc, Attr(8, false, false), level.Traps);
     mDoc.InsertPageBreak();
@@ -92,6 +95,7 @@ void DocumentWriter::AddLevel(const Level& level) {
     }
     mDoc.InsertParagraph();
     mDoc.InsertParagraph();
+    if (level.Summary) WriteLevelOverview(mDoc, mAttr, level);
     for (const RoomEntry& entry : level.RoomKey) WriteRoomEntry(mDoc, mAttr, entry);
     WriteContributions(mDoc, mAttr, level);
     mDoc.InsertPageBreak();

@@ -27,6 +27,10 @@ struct GenerationOptions {
     // stairs' room with one more hall each; off, the levels are as they
     // always were.
     bool JoinEveryRoom = false;
+    // Stock the rooms and write the key as a game master does by hand (every
+    // room joined, stairs down, a key true to the map, level overviews); off,
+    // the classic key, as it always was.
+    bool ReadyToRun = false;
     std::vector<std::string> Monsters;  // the chosen monsters, sorted, no repeats
     // When given, the random source starts from this seed at Generate, so the
     // same seed and answers make the same dungeon; otherwise the draws go on

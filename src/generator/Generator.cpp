@@ -6,7 +6,6 @@
 #include "appendices/Quillbook.h"
 #include "appendices/TrapAppendix.h"
 #include "base/Error.h"
-#include "contents/RoomKey.h"
 #include "generator/DocumentWriter.h"
 #include "generator/OptionReading.h"
 
@@ -30,17 +29,21 @@ DungeonAnswers AnswersOf(const GenerationOptions& options) {
                           options.Levels,        options.MaxRooms,     options.AdventurersGrid,
                           options.MonFromLevel,  options.MonToLevel,   options.Terrain,
                           options.Climate,       options.Subterranean, options.EveryRoomEncounter,
-                          options.JoinEveryRoom, options.Seed,         options.Monsters};
+                          options.JoinEveryRoom, options.Seed,         options.Monsters,
+                          options.ReadyToRun};
 }
 
 }  // namespace
 
 Generator::Generator(RandomSource& random, const ReferenceData& data, GenerationQueries& queries)
-    : mRandom(random), mData(data), mQueries(queries), mRoomTypes(data.RoomTypes) {}
+    : mRandom(random), mData(data), mQueries(queries), mClassicKey(data.RoomTypes) {}
 
 void Generator::Generate(const GenerationOptions& options, DungeonListener& listener) {
     ValidateOptions(options);
+    if (options.ReadyToRun && !mData.ReadyToRun) throw MirvexError(mData.ReadyToRunProblem, ErrorNumber::Database);
     mOptions = options;
+    mRoomKey = mOptions.ReadyToRun ? static_cast<RoomKeyStrategy*>(&mReadyToRunKey) : &mClassicKey;
+    mRoomKey->BeginDungeon();
     if (mOptions.Seed) mRandom.Reseed(*mOptions.Seed);
     const MapGeometry geometry = MapGeometry::ForMaxRooms(MaxRoomsValue(mOptions));
     const std::int32_t levels = LevelCount(mOptions);
@@ -49,7 +52,7 @@ void Generator::Generate(const GenerationOptions& options, DungeonListener& list
     mTraps = std::make_unique<TrapPlacer>(mLevel.Drawing, mRandom, mData.TrapDefs, geometry.CellSize,
                                           geometry.MapOffset, geometry.MapFontSize);
     mLayout = std::make_unique<LevelLayout>(mLevel.Drawing, mRandom, *mTraps, geometry);
-    for (std::int32_t level = 1; level <= levels; ++level) GenerateLevel(level, listener);
+    for (std::int32_t level = 1; level <= levels; ++level) GenerateLevel(level, levels, listener);
     listener.EndLevels();
 
     const Appendices appendices{MonsterAppendixBlocks(mQueries, mOptions.Monsters),
@@ -65,22 +68,26 @@ void Generator::Generate(const GenerationOptions& options, const std::string& ou
     mLastDocumentBytes = document.BytesWritten();
 }
 
-void Generator::GenerateLevel(std::int32_t number, DungeonListener& listener) {
+void Generator::GenerateLevel(std::int32_t number, std::int32_t levels, DungeonListener& listener) {
     Level& level = mLevel;
     level.Number = number;
     level.RoomKey.clear();
+    level.Summary.reset();
     level.Problems.clear();
     mTraps->ResetLevel();
     mLayout->ResetGrid();
     mLayout->PlaceRooms(RoomLimit(mOptions));
     mLayout->ConnectRooms();
-    if (mOptions.JoinEveryRoom) mLayout->JoinEveryRoom();
+    if (mOptions.JoinEveryRoom || mRoomKey->JoinsEveryRoom()) mLayout->JoinEveryRoom();
+    if (mRoomKey->PlacesStairsDown() && number < levels) mLayout->PlaceStairsDown();
     mLayout->DescribeMap(level);
+    if (mRoomKey->ReadsExits()) mLayout->DescribeExits(level);
     level.Traps = mTraps->LevelTraps();
     level.PlayersGrid = mOptions.AdventurersGrid;
     RunContinuing(level, [&] {
         RoomContext room{mRandom, mData, mQueries, mOptions.Monsters, mOptions.EveryRoomEncounter, number, false};
-        WriteRoomKey(room, mRoomTypes, mHoard, number, mLayout->RoomCount(), level.RoomKey);
+        LevelKeyContext context{room, *mTraps, levels};
+        mRoomKey->WriteLevelKey(context, level);
     });
     RunContinuing(level, [&] { WriteQuillbook(mRandom, mData.QuillbookEntries, level); });
     listener.AddLevel(level);

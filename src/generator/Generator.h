@@ -11,8 +11,8 @@
 
 #include "appendices/TrapPlacer.h"
 #include "base/RandomSource.h"
-#include "contents/RoomTypePicker.h"
-#include "contents/Treasure.h"
+#include "contents/ClassicRoomKey.h"
+#include "contents/ReadyToRunKey.h"
 #include "generator/GenerationOptions.h"
 #include "generator/QueryCache.h"
 #include "layout/LevelLayout.h"
@@ -46,15 +46,18 @@ public:
     std::uint64_t LastDocumentBytes() const { return mLastDocumentBytes; }
 
 private:
-    void GenerateLevel(std::int32_t number, DungeonListener& listener);
+    void GenerateLevel(std::int32_t number, std::int32_t levels, DungeonListener& listener);
 
     RandomSource& mRandom;
     const ReferenceData& mData;
     // The statements' answers, kept for the run.
     QueryCache mQueries;
-    // Kept for the whole run: the room-type counts and the hoard rows.
-    RoomTypePicker mRoomTypes;
-    HoardState mHoard;
+    // The two room keys, kept for the whole run (the classic one keeps its
+    // room-type counts and hoard rows, the ready-to-run one what it read), and
+    // the one the answers chose.
+    ClassicRoomKey mClassicKey;
+    ReadyToRunKey mReadyToRunKey;
+    RoomKeyStrategy* mRoomKey = &mClassicKey;
     GenerationOptions mOptions;
     // The level being made; the layout and the trap placer draw into its map.
     Level mLevel;

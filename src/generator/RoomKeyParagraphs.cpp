@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/NumberText.h"
+#include "model/KeyText.h"
 #include "rtf/RtfEscape.h"
 
 namespace mirvex {
@@ -125,7 +126,71 @@ void WriteHoardLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entr
     doc.InsertParagraph();
 }
 
+namespace {
+
+// A bold heading of its own ("   Traps:"), then its lines at 10 points, each
+// after five spaces, as the description is set.
+void WriteSection(cRTFFile& doc, cTextAttributes& attr, const std::string& heading,
+                  const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    attr.Set(10, false, true);
+    doc.InsertText("   " + heading + ":", &attr);
+    attr.Set(10, false, false);
+    for (const std::string& line : lines) doc.InsertText("     " + EscapeRtfLines(line), &attr);
+}
+
+}  // namespace
+
+void WriteReadyToRunEntry(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry) {
+    WriteRoomHeading(doc, attr, entry);
+    const RoomGuide& guide = *entry.Guide;
+    attr.Set(10, false, false);
+    doc.InsertText(EscapeRtfLines(FactsLine(guide.Facts)), &attr);
+    WriteDescriptionLines(doc, attr, entry);
+    if (!entry.Items) return;
+    doc.InsertParagraph();
+    WriteContentsLines(doc, attr, entry);
+    doc.InsertParagraph();
+    if (!guide.Occupants.empty()) {
+        WriteSection(doc, attr, "Encounter", {guide.Occupants});
+        if (entry.HasMonsters()) doc.insertTable(EncounterTable(*entry.Encounter));
+    }
+    WriteSection(doc, attr, guide.Traps.size() == 1 ? "Trap" : "Traps", guide.Traps);
+    if (!guide.Special.empty()) WriteSection(doc, attr, "Special", {guide.Special});
+    if (guide.Treasure) {
+        attr.Set(10, false, true);
+        doc.InsertText("   Treasure:", &attr);
+        attr.Set(8, false, false);
+        for (const TreasureLine& line : guide.Treasure->Lines) {
+            doc.InsertText("       " + EscapeRtfLines(TreasureLineText(line)), &attr);
+        }
+        doc.InsertText("       " + EscapeRtfLines(TreasurePlaceText(*guide.Treasure)), &attr);
+    }
+    WriteSection(doc, attr, "Notes", guide.Notes);
+    doc.InsertParagraph();
+}
+
+void WriteLevelOverview(cRTFFile& doc, cTextAttributes& attr, const Level& level) {
+    attr.Set(12, false, true);
+    doc.InsertText("Level " + std::to_string(level.Number) + " at a glance", &attr);
+    attr.Set(10, false, false);
+    for (const auto& [label, text] : OverviewLines(*level.Summary, level.FeetPerSquare)) {
+        // The label is set bold inside the paragraph; a row of the wandering
+        // table has none and is indented under its heading.
+        if (label.empty()) {
+            doc.InsertText("       " + EscapeRtfLines(text), &attr);
+        } else {
+            doc.InsertText("{\\b " + EscapeRtfLines(label) + ":} " + EscapeRtfLines(text), &attr);
+        }
+    }
+    doc.InsertParagraph();
+}
+
 void WriteRoomEntry(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry) {
+    if (entry.Guide) {
+        WriteReadyToRunEntry(doc, attr, entry);
+        return;
+    }
     WriteRoomHeading(doc, attr, entry);
     WriteDescriptionLines(doc, attr, entry);
     // The contents come once the description and features are whole.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "model/Level.h"
 #include "model/RoomEntry.h"
 #include "rtf/TextTable.h"
 #include "rtf/cRTFFile.h"
@@ -27,6 +28,14 @@ void WriteEncounterLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& 
 // The hoard of a room with monsters: the bold "   Treasure:" heading, the list
 // and the container's sentence when it got one, then an empty paragraph.
 void WriteHoardLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry);
+
+// A ready-to-run entry: the heading, the line of what the map shows, the
+// description and features, the contents, who is there and the encounter
+// table, its traps, its special feature, its treasure and its notes.
+void WriteReadyToRunEntry(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry);
+
+// The overview that opens a ready-to-run level's key.
+void WriteLevelOverview(cRTFFile& doc, cTextAttributes& attr, const Level& level);
 
 // The ten-column table of an encounter: the heading row, then a row a monster.
 TextTable EncounterTable(const std::vector<EncounterRow>& rows);

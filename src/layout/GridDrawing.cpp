@@ -21,6 +21,7 @@ void ResetGrid(LevelState& state) {
     state.Grid.Clear();
     state.Doors.clear();
     state.Stairs = LevelStairs{};
+    state.StairsDown.reset();
 }
 
 }  // namespace mirvex

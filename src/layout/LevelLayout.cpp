@@ -6,7 +6,9 @@
 #include "layout/Reachability.h"
 #include "layout/RoomConnection.h"
 #include "layout/RoomJoining.h"
+#include "layout/RoomExits.h"
 #include "layout/RoomPlacement.h"
+#include "layout/StairsDown.h"
 
 namespace mirvex {
 
@@ -64,6 +66,14 @@ void LevelLayout::JoinEveryRoom() {
     mirvex::JoinEveryRoom(mState);
 }
 
+void LevelLayout::PlaceStairsDown() {
+    mirvex::PlaceStairsDown(mState);
+}
+
+void LevelLayout::DescribeExits(Level& level) const {
+    mirvex::DescribeExits(mState, level.Rooms);
+}
+
 void LevelLayout::DescribeMap(Level& level) const {
     level.Geometry = mState.Geometry;
     level.Rooms.clear();
@@ -93,6 +103,11 @@ void LevelLayout::DescribeMap(Level& level) const {
         }
     }
     level.Stairs = stairs;
+    level.StairsDown = mState.StairsDown;
+    if (mState.StairsDown) {
+        const LevelStairs& down = *mState.StairsDown;
+        for (std::int32_t k = 0; k < down.Length; ++k) level.Cells(down.Row, down.Column + k).Kind = CellKind::Stairs;
+    }
     level.Doors = mState.Doors;
 }
 

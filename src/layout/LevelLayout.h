@@ -24,6 +24,8 @@ class LevelLayout {
     void ConnectRooms();
     // One more hall for each part of the level the stairs' room does not reach.
     void JoinEveryRoom();
+    // The stairs down, in the room farthest to walk to from room 1.
+    void PlaceStairsDown();
 
     const MapGeometry& Geometry() const { return mState.Geometry; }
     std::int16_t RoomCount() const { return mState.RoomCount; }
@@ -36,6 +38,8 @@ class LevelLayout {
     // Fills the level's rooms (with which of them the stairs' room reaches),
     // cells, stairs and doors from the layout just made.
     void DescribeMap(Level& level) const;
+    // Fills the exits of the level's rooms (DescribeMap first).
+    void DescribeExits(Level& level) const;
 
   private:
     LevelState mState;

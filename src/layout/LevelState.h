@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "appendices/TrapPlacement.h"
@@ -32,6 +33,7 @@ struct LevelState {
     std::int16_t RoomCount = 0;
     std::vector<MapRoom> LevelRooms;  // room n is LevelRooms[n - 1]
     LevelStairs Stairs;
+    std::optional<LevelStairs> StairsDown;  // a ready-to-run level above the last
     std::vector<LevelDoor> Doors;  // every door, opening and wall piece, as drawn
 
     // Room n, 1 to RoomCount; raises a MirvexError for any other number.

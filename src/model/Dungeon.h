@@ -28,6 +28,7 @@ struct DungeonAnswers {
     bool JoinEveryRoom = false;
     std::optional<std::uint64_t> Seed;  // when the random source was seeded with one
     std::vector<std::string> Monsters;  // the chosen monsters, sorted, no repeats
+    bool ReadyToRun = false;
 };
 
 struct DungeonHeader {

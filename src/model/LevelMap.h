@@ -4,24 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace mirvex {
-
-struct LevelRoom {
-    std::int32_t Number = 0;
-    std::int32_t Row = 0;  // top-left cell
-    std::int32_t Column = 0;
-    std::int32_t Height = 0;  // in cells
-    std::int32_t Width = 0;
-    // The rooms its halls join, in the order the halls were built; 0 stands for
-    // a hall that ends at another hall rather than at a room.
-    std::vector<std::int32_t> Joins;
-    // Whether a walker from the stairs' room (room 1) gets here through doors,
-    // openings, halls and rooms.
-    bool Reachable = false;
-};
 
 enum class CellKind : std::uint8_t { Nothing, Room, Hall, Stairs };
 
@@ -56,11 +43,15 @@ class LevelCells {
     std::vector<LevelCell> mCells;
 };
 
-// Four cells along a row, from (Row, Column) to the right, rungs across them.
+// Stairs along a row, from (Row, Column) to the right: the stairs up, four
+// cells with rungs across them, start in room 1; the stairs down (a level of a
+// ready-to-run dungeon above its last) lie inside another room, drawn with
+// rails that narrow, so the two cannot be mistaken for each other.
 struct LevelStairs {
     std::int32_t Row = 0;
     std::int32_t Column = 0;
     std::int32_t Length = 4;  // cells
+    std::int32_t Room = 1;    // the room they start in
 };
 
 // The values are those the layout's code has always used for the three kinds.
@@ -79,6 +70,47 @@ struct LevelDoor {
     std::int32_t Column = 0;
     DoorSide Side = DoorSide::West;
     DoorKind Kind = DoorKind::Door;
+};
+
+enum class WallSide : std::uint8_t { North, East, South, West };
+
+// A way out of a room as the map draws it: a door or an opening in one of its
+// walls, and where it leads.
+struct RoomExit {
+    WallSide Side = WallSide::North;
+    DoorKind Kind = DoorKind::Door;  // a door or an opening
+    // The room's cell the exit lies beside.
+    std::int32_t Row = 0;
+    std::int32_t Column = 0;
+    // Whether a hall lies beyond (else another room shares the wall).
+    bool Hall = false;
+    // The rooms the exit leads to, in number order: the room beyond the wall,
+    // or every room the hall beyond reaches (none for a dead end).
+    std::vector<std::int32_t> LeadsTo;
+    char Trap = 0;  // the letter of a trap set on this door, 0 for none
+
+    // The one room it leads to, when there is exactly one.
+    std::optional<std::int32_t> To() const {
+        if (LeadsTo.size() == 1) return LeadsTo.front();
+        return std::nullopt;
+    }
+};
+
+struct LevelRoom {
+    std::int32_t Number = 0;
+    std::int32_t Row = 0;  // top-left cell
+    std::int32_t Column = 0;
+    std::int32_t Height = 0;  // in cells
+    std::int32_t Width = 0;
+    // The rooms its halls join, in the order the halls were built; 0 stands for
+    // a hall that ends at another hall rather than at a room.
+    std::vector<std::int32_t> Joins;
+    // Whether a walker from the stairs' room (room 1) gets here through doors,
+    // openings, halls and rooms.
+    bool Reachable = false;
+    // Its doors and openings, north, east, south and west walls in turn; only
+    // a ready-to-run level lists them.
+    std::vector<RoomExit> Exits;
 };
 
 struct LevelTrap {

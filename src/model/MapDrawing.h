@@ -28,6 +28,7 @@ enum class MapPart : std::uint8_t {
     Opening,     // a light-grey segment drawn over a wall, hiding it
     WallPiece,   // a black segment closing a bent hall's corner
     TrapLetter,  // a box without outline holding a trap's letter
+    StairsDown,  // the narrowing rails and rungs of the stairs down, inside a room
 };
 
 struct MapShape {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/LevelMap.h"
+
 namespace mirvex {
 
 // One monster of an encounter: the ten columns of its row.
@@ -54,6 +56,57 @@ struct Hoard {
     }
 };
 
+// ---- the ready-to-run key ---------------------------------------------------
+
+// The line under a ready-to-run entry's heading: what the map shows of the room.
+struct RoomFacts {
+    std::int32_t FeetPerSquare = 10;
+    std::int32_t WidthFeet = 0;   // west to east
+    std::int32_t LengthFeet = 0;  // north to south
+    std::vector<RoomExit> Exits;  // north, east, south and west walls in turn
+    // The level the stairs lead to, 0 for out of the dungeon; nullopt for none.
+    std::optional<std::int32_t> StairsUpTo;
+    std::optional<std::int32_t> StairsDownTo;
+    std::vector<char> Traps;  // the letters of the traps in the room
+};
+
+// One line of treasure: coins of one kind, or identical items together.
+struct TreasureLine {
+    std::string Name;  // singular: "potion of climbing", "longsword +1"
+    std::string Plural;
+    std::int32_t Count = 1;
+    bool Coins = false;
+    double ValueEach = 0;  // gold pieces; 0 for none (a curse, a letter)
+    bool Magic = false;
+    std::int32_t Bonus = 0;  // magic with a bonus: -2 to +3, never 0
+    bool Cursed = false;
+    std::string Effect;  // what the magic or the curse does, one sentence
+};
+
+struct KeyTreasure {
+    std::vector<TreasureLine> Lines;
+    std::string Container;  // completes "It lies in ..."; empty when it lies loose
+    std::string Hidden;     // where it is hidden ("under a loose flagstone"); empty in plain sight
+    bool Locked = false;    // its key is elsewhere (the level's hooks say where)
+
+    double Value() const {
+        double value = 0;
+        for (const TreasureLine& line : Lines) value += line.ValueEach * line.Count;
+        return value;
+    }
+};
+
+// What a ready-to-run entry adds to the classic one: the map's facts, what the
+// monsters are doing, how to run the room, and treasure to hand out.
+struct RoomGuide {
+    RoomFacts Facts;
+    std::string Occupants;  // "4 Goblins, playing at knucklebones ..."; empty for none
+    std::vector<std::string> Traps;  // a sentence per trap in the room
+    std::string Special;             // a strange feature and how it plays
+    std::vector<std::string> Notes;  // what ties the room to others (the level's hooks)
+    std::optional<KeyTreasure> Treasure;
+};
+
 struct RoomEntry {
     std::int32_t Number = 0;
     std::string Type;
@@ -66,6 +119,8 @@ struct RoomEntry {
     std::optional<std::vector<EncounterRow>> Encounter;
     // The hoard, when the room with monsters got one.
     std::optional<Hoard> Treasure;
+    // Present in a ready-to-run key, which leaves Treasure empty.
+    std::optional<RoomGuide> Guide;
     bool Complete = false;
 
     bool HasMonsters() const { return Encounter.has_value() && !Encounter->empty(); }

@@ -1,6 +1,8 @@
 #include "refdata/DatabaseCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -16,7 +18,9 @@
 #include "base/TextLength.h"
 #include "refdata/Database.h"
 #include "refdata/KeyedCollection.h"
+#include "refdata/MapClaims.h"
 #include "refdata/Placeholders.h"
+#include "refdata/ReadyToRunData.h"
 #include "refdata/Statements.h"
 
 namespace mirvex {
@@ -115,12 +119,19 @@ constexpr std::string_view kTableOrder[] = {
     "Monster", "TreasureTypes", "M2Treas",       "Rooms",     "RoomDescriptions",
     "Lists",   "Features",      "FeatureValues", "Items",     "RoomToItems",
     "Hoard",   "Containers",    "Traps",         "Quillbook",
+    "RoomTraits", "RoomLooks",  "FeatureFit",    "KeyFeatureValues", "ItemFit",
+    "MonsterHabitat", "Activities", "HoardDetails", "ContainerTraits", "HidingPlaces",
+    "TrapFit",  "Specials",      "Hooks",         "KeySettings",
 };
 
 std::size_t TablePosition(std::string_view table) {
     const auto found = std::find(std::begin(kTableOrder), std::end(kTableOrder), table);
     return static_cast<std::size_t>(found - std::begin(kTableOrder));
 }
+
+// Values a feature needs, in FeatureValues and KeyFeatureValues together, so that
+// a level of many rooms need not repeat a feature sentence.
+constexpr std::size_t kFewestFeatureValues = 20;
 
 constexpr const char* kKinds[] = {"Copper", "Silver", "Gold", "Platinum", "Gems"};
 
@@ -139,6 +150,7 @@ class Checker {
         CheckContainers();
         CheckTraps();
         CheckQuillbook();
+        CheckReadyToRun();
         std::stable_sort(mFindings.begin(), mFindings.end(),
                          [](const DatabaseFinding& a, const DatabaseFinding& b) {
                              return TablePosition(a.Table) < TablePosition(b.Table);
@@ -150,6 +162,18 @@ class Checker {
     void Find(std::string table, std::string row, std::string column, std::string problem) {
         mFindings.push_back(
             {std::move(table), std::move(row), std::move(column), std::move(problem)});
+    }
+
+    // A text a room's entry prints may claim only what every room has.
+    void CheckClaim(const std::string& table, const Row& row, const std::string& column,
+                    const std::string& text) {
+        if (const std::optional<std::string> claim = MapClaim(text)) {
+            Find(table, row.Label, column,
+                 "the text claims " + Quoted(*claim) +
+                     ", which the map may not show: a room's text may claim only what every "
+                     "room has (its walls, corners, floor and ceiling), never a door, doorway, "
+                     "entrance, a shape other than a rectangle, or a passage outside");
+        }
     }
 
     // Reads a table whole. A missing table or column, a Null the readers refuse
@@ -417,6 +441,7 @@ class Checker {
         for (const Row& row : templates.Rows) {
             if (const auto text = row.Text("Description")) {
                 CheckPlaceholders("RoomDescriptions", row, "Description", *text, nullptr);
+                CheckClaim("RoomDescriptions", row, "Description", *text);
             }
         }
         // Each list's edges to the lists its items name, with the naming row.
@@ -426,6 +451,7 @@ class Checker {
             const auto item = row.Text("Item");
             if (!name || !item) continue;
             CheckPlaceholders("Lists", row, "Item", *item, &edges[FoldCase(*name)]);
+            CheckClaim("Lists", row, "Item", *item);
         }
         FindListsThatReachThemselves(edges);
     }
@@ -493,17 +519,38 @@ class Checker {
                 Find("Features", row.Label, "FeatureName",
                      "the feature " + Quoted(*name) + " has no values in table FeatureValues");
             }
-            if (const auto tagLine = row.Text("TagLine")) CheckTagLine(row, *name, *tagLine);
+            if (const auto tagLine = row.Text("TagLine")) {
+                CheckTagLine(row, *name, *tagLine);
+                CheckClaim("Features", row, "TagLine", *tagLine);
+                if (!MapClaim(*tagLine)) mTagLines[FoldCase(*name)] = {*name, *tagLine};
+            }
         }
+        mFeaturesPresent = features.Present;
 
-        if (!features.Present) return;
         for (const Row& row : values.Rows) {
             const auto name = row.Text("FeatureName");
-            if (name && names.count(FoldCase(*name)) == 0) {
+            if (!name) continue;
+            if (features.Present && names.count(FoldCase(*name)) == 0) {
                 Find("FeatureValues", row.Label, "FeatureName",
                      "no feature of table Features is named " + Quoted(*name));
             }
+            if (const auto value = row.Text("Name")) {
+                mFeatureValues[FoldCase(*name)].insert(*value);
+                CheckFilledClaim("FeatureValues", row, *name, *value);
+            }
         }
+    }
+
+    // A value is read inside its feature's tag line.
+    void CheckFilledClaim(const std::string& table, const Row& row, const std::string& feature,
+                          const std::string& value) {
+        const auto tagLine = mTagLines.find(FoldCase(feature));
+        if (tagLine == mTagLines.end()) return;
+        const auto& [name, line] = tagLine->second;
+        const std::string placeholder = "<" + name + ">";
+        const std::size_t at = line.find(placeholder);
+        if (at == std::string::npos) return;
+        CheckClaim(table, row, "Name", line.substr(0, at) + value + " " + line.substr(at + placeholder.size()));
     }
 
     // The value replaces the placeholder and the one character after it, and a
@@ -539,11 +586,13 @@ class Checker {
             Read(sql::kAllItems, "Items",
                  {{"ID", Kind::Whole}, {"Description", Kind::Text}, {"Generic", Kind::YesNo}});
         FindRepeatedIds(items, "Items", "ID", "each item needs its own");
+        mItemsPresent = items.Present;
         std::map<std::int32_t, const Row*> byId;
         std::vector<std::int32_t> generic;
         for (const Row& row : items.Rows) {
             const auto id = row.Whole("ID");
             if (!id || !byId.emplace(*id, &row).second) continue;
+            mItemIds.insert(*id);
             if (const auto yes = row.Number("Generic"); yes && *yes != 0) generic.push_back(*id);
         }
         std::set<std::int32_t> roomIds;
@@ -616,8 +665,14 @@ class Checker {
                                   {"ValueLow", Kind::Number},
                                   {"ValueHigh", Kind::Number}});
         RequireRows(hoard, "Hoard", "a room's hoard draws its entries from it");
+        mHoardPresent = hoard.Present;
         for (const Row& row : hoard.Rows) {
             CheckCountAndValue(row);
+            if (const auto description = row.Text("Description")) {
+                const auto coins = row.Number("Coins");
+                mHoardRows.emplace(*description,
+                                   std::make_pair(coins && *coins != 0, row.Text("Magical").value_or("")));
+            }
             const auto magical = row.Text("Magical");
             if (magical && (*magical == "y" || *magical == "m")) {
                 Find("Hoard", row.Label, "Magical",
@@ -691,8 +746,10 @@ class Checker {
         const Table containers =
             Read(sql::kContainers, "Containers", {{"Description", Kind::Text}});
         RequireRows(containers, "Containers", "every hoard is put in a container");
+        mContainersPresent = containers.Present;
         for (const Row& row : containers.Rows) {
             const auto text = row.Text("Description");
+            if (text) mContainerTexts.insert(*text);
             if (text && *text != "None" && FoldCase(*text) == "none") {
                 Find("Containers", row.Label, "Description",
                      "only \"None\", spelt so, leaves out the container sentence; " +
@@ -710,10 +767,14 @@ class Checker {
                                   {"Location", Kind::Text},
                                   {"Description", Kind::Text}});
         RequireRows(traps, "Traps", "the program needs at least one trap");
+        mTrapsPresent = traps.Present;
         for (const Row& row : traps.Rows) {
             const auto location = row.Text("Location");
             if (!location) continue;
             const std::string folded = FoldCase(*location);
+            if (const auto name = row.Text("Name")) {
+                mTrapNames[FoldCase(*name)] = {*name, folded == "room" || folded == "any"};
+            }
             if (folded != "room" && folded != "hall" && folded != "door" && folded != "any") {
                 Find("Traps", row.Label, "Location",
                      "the location " + Quoted(*location) +
@@ -729,12 +790,467 @@ class Checker {
                     "every level prints at least one contributed description");
     }
 
+
+    // ---- the ready-to-run key's tables ------------------------------------------
+
+    // The position of the value in the column's words, or a finding.
+    template <std::size_t N>
+    std::optional<std::size_t> Word(const std::string& table, const Row& row, const std::string& column,
+                                    const std::string_view (&words)[N]) {
+        const auto value = row.Text(column);
+        if (!value) return std::nullopt;
+        const std::string folded = FoldCase(*value);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (folded == words[i]) return i;
+        }
+        std::string allowed;
+        for (std::size_t i = 0; i < N; ++i) {
+            allowed += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(words[i]);
+        }
+        Find(table, row.Label, column, Quoted(*value) + " is none of " + allowed);
+        return std::nullopt;
+    }
+
+    std::optional<RoomNeeds> Needs(const std::string& table, const Row& row, const std::string& column) {
+        const auto value = row.Text(column);
+        if (!value) return std::nullopt;
+        std::string problem;
+        const std::optional<RoomNeeds> needs = ParseNeeds(*value, problem);
+        if (!needs) Find(table, row.Label, column, problem);
+        return needs;
+    }
+
+    // A text of the key: no bracket but the placeholders it may hold, and no
+    // claim the map may contradict.
+    void CheckKeyText(const std::string& table, const Row& row, const std::string& column,
+                      const std::vector<std::string_view>& placeholders = {}) {
+        const auto value = row.Text(column);
+        if (!value) return;
+        std::string rest = *value;
+        for (const std::string_view placeholder : placeholders) {
+            for (std::size_t at = rest.find(placeholder); at != std::string::npos; at = rest.find(placeholder)) {
+                rest.erase(at, placeholder.size());
+            }
+        }
+        if (rest.find_first_of("<>{}") != std::string::npos) {
+            Find(table, row.Label, column,
+                 placeholders.empty() ? "the text holds \"<\", \">\", \"{\" or \"}\", which the key would print as they are"
+                                      : "the text holds a bracket or a placeholder its kind does not fill");
+        }
+        CheckClaim(table, row, column, *value);
+    }
+
+    // One row per key of the table it describes: each missing and each repeated
+    // key is a finding.
+    template <typename Key>
+    void OnePerKey(const std::string& table, const Table& rows, const std::string& column,
+                   const std::map<Key, std::string>& wanted, const std::function<std::optional<Key>(const Row&)>& key,
+                   const std::string& missing) {
+        if (!rows.Present) return;
+        std::set<Key> seen;
+        for (const Row& row : rows.Rows) {
+            const std::optional<Key> value = key(row);
+            if (!value) continue;
+            if (wanted.count(*value) == 0) {
+                Find(table, row.Label, column, "names " + Quoted(row.Text(column).value_or("")) + ", which does not exist");
+            } else if (!seen.insert(*value).second) {
+                Find(table, row.Label, column, "an earlier row describes " + Quoted(wanted.at(*value)) + " already");
+            }
+        }
+        for (const auto& [value, name] : wanted) {
+            if (seen.count(value) == 0) Find(table, "", column, Quoted(name) + " has no row; " + missing);
+        }
+    }
+
+    void CheckReadyToRun() {
+        CheckRoomTraits();
+        CheckFeatureFit();
+        CheckItemFit();
+        CheckHabitats();
+        CheckActivities();
+        CheckHoardDetails();
+        CheckContainerTraits();
+        CheckFittingTexts();
+        CheckTrapFit();
+        CheckHooks();
+        CheckKeySettings();
+    }
+
+    void CheckRoomTraits() {
+        const Table traits = Read(sql::kRoomTraits, "RoomTraits",
+                                  {{"RoomID", Kind::Whole}, {"Nature", Kind::Text}, {"Water", Kind::Text},
+                                   {"Holds", Kind::Text}, {"Stocking", Kind::Text}, {"Size", Kind::Text}});
+        std::map<std::int32_t, std::string> types;
+        std::map<std::int32_t, std::int32_t> limits;
+        for (const Row& row : mRooms.Rows) {
+            const auto id = row.Whole("ID");
+            if (!id || types.count(*id) != 0) continue;
+            types[*id] = row.Text("Description").value_or("");
+            limits[*id] = row.Whole("MaxPerLevel").value_or(0);
+        }
+        static constexpr std::string_view kNatures[] = {"built", "natural"};
+        static constexpr std::string_view kWaters[] = {"dry", "wet"};
+        for (const Row& row : traits.Rows) {
+            Word("RoomTraits", row, "Nature", kNatures);
+            Word("RoomTraits", row, "Water", kWaters);
+            Word("RoomTraits", row, "Stocking", kStockingNames);
+            Word("RoomTraits", row, "Size", kRoomSizeNames);
+            if (const auto holds = Needs("RoomTraits", row, "Holds");
+                holds && (holds->Excluded != 0 || (holds->Required & ((RoomTags{1} << kFirstHoldsTag) - 1)) != 0)) {
+                Find("RoomTraits", row.Label, "Holds",
+                     "Holds names only what a room keeps (books, food, ...), without \"!\"; its nature and "
+                     "water have columns of their own");
+            }
+        }
+        if (mRooms.Present) {
+            OnePerKey<std::int32_t>("RoomTraits", traits, "RoomID", types, [](const Row& row) { return row.Whole("RoomID"); },
+                                    "the ready-to-run key takes it for a built, dry room that keeps nothing");
+        }
+
+        const Table looks = Read(sql::kRoomLooks, "RoomLooks", {{"RoomID", Kind::Whole}, {"Text", Kind::Text}});
+        std::map<std::int32_t, int> counts;
+        for (const Row& row : looks.Rows) {
+            CheckKeyText("RoomLooks", row, "Text");
+            const auto id = row.Whole("RoomID");
+            if (!id) continue;
+            if (mRooms.Present && types.count(*id) == 0) {
+                Find("RoomLooks", row.Label, "RoomID", "no room type of table Rooms has the ID " + std::to_string(*id));
+            }
+            ++counts[*id];
+        }
+        if (!looks.Present || !mRooms.Present) return;
+        for (const auto& [id, name] : types) {
+            // A look is not used twice on a level while another is left.
+            const int wanted = std::max(3, limits[id] >= 2 ? limits[id] + 2 : 0);
+            if (counts[id] < wanted) {
+                Find("RoomLooks", "", "RoomID",
+                     "the room type " + Quoted(name) + " has " + std::to_string(counts[id]) + " looks; it needs at least " +
+                         std::to_string(wanted) + " so that a level need not repeat one");
+            }
+        }
+    }
+
+    void CheckFeatureFit() {
+        const Table fits = Read(sql::kFeatureFit, "FeatureFit", {{"FeatureName", Kind::Text}, {"Needs", Kind::Text}});
+        std::map<std::string, std::string> features;
+        for (const auto& [folded, named] : mTagLines) features[folded] = named.first;
+        for (const Row& row : fits.Rows) Needs("FeatureFit", row, "Needs");
+        if (mFeaturesPresent) {
+            OnePerKey<std::string>(
+                "FeatureFit", fits, "FeatureName", features,
+                [](const Row& row) -> std::optional<std::string> {
+                    const auto name = row.Text("FeatureName");
+                    return name ? std::optional<std::string>(FoldCase(*name)) : std::nullopt;
+                },
+                "the ready-to-run key puts the feature in any room");
+        }
+
+        const Table values = Read(sql::kKeyFeatureValues, "KeyFeatureValues",
+                                  {{"FeatureName", Kind::Text}, {"Name", Kind::Text}, {"Needs", Kind::Text}});
+        for (const Row& row : values.Rows) {
+            Needs("KeyFeatureValues", row, "Needs");
+            const auto name = row.Text("FeatureName");
+            const auto value = row.Text("Name");
+            if (!name || !value) continue;
+            const std::string folded = FoldCase(*name);
+            if (mFeaturesPresent && mTagLines.count(folded) == 0) {
+                Find("KeyFeatureValues", row.Label, "FeatureName", "no feature of table Features is named " + Quoted(*name));
+                continue;
+            }
+            if (value->find_first_of("<>{}") != std::string::npos) {
+                Find("KeyFeatureValues", row.Label, "Name", "the value holds \"<\", \">\", \"{\" or \"}\"");
+            }
+            if (!mFeatureValues[folded].insert(*value).second) {
+                Find("KeyFeatureValues", row.Label, "Name",
+                     "the feature " + Quoted(*name) + " has the value " + Quoted(*value) + " already");
+            }
+            CheckFilledClaim("KeyFeatureValues", row, *name, *value);
+        }
+        if (!values.Present || !mFeaturesPresent) return;
+        for (const auto& [folded, named] : mTagLines) {
+            const std::size_t count = mFeatureValues[folded].size();
+            if (count < kFewestFeatureValues) {
+                Find("KeyFeatureValues", "", "FeatureName",
+                     "the feature " + Quoted(named.first) + " has " + std::to_string(count) +
+                         " values in FeatureValues and KeyFeatureValues together; it needs at least " +
+                         std::to_string(kFewestFeatureValues) + " so that its sentences need not repeat");
+            }
+        }
+    }
+
+    void CheckItemFit() {
+        const Table fits = Read(sql::kItemFit, "ItemFit", {{"ItemID", Kind::Whole}, {"Needs", Kind::Text}});
+        std::set<std::int32_t> seen;
+        for (const Row& row : fits.Rows) {
+            Needs("ItemFit", row, "Needs");
+            const auto id = row.Whole("ItemID");
+            if (!id) continue;
+            if (mItemsPresent && mItemIds.count(*id) == 0) {
+                Find("ItemFit", row.Label, "ItemID", "no item of table Items has the ID " + std::to_string(*id));
+            } else if (!seen.insert(*id).second) {
+                Find("ItemFit", row.Label, "ItemID", "an earlier row names the item " + std::to_string(*id) + " already");
+            }
+        }
+    }
+
+    void CheckHabitats() {
+        const Table habitats = Read(sql::kMonsterHabitat, "MonsterHabitat",
+                                    {{"MonsterID", Kind::Whole}, {"Plural", Kind::Text}, {"Habitat", Kind::Text},
+                                     {"Dwelling", Kind::Text}, {"GroupMin", Kind::Whole}, {"GroupMax", Kind::Whole},
+                                     {"Mind", Kind::Text}, {"LeaderID", Kind::Whole, true},
+                                     {"LeaderNote", Kind::Text, true}});
+        std::map<std::int32_t, std::string> creatures;
+        for (const Row& row : mMonsters.Rows) {
+            const auto id = row.Whole("ID");
+            if (id && creatures.count(*id) == 0) creatures[*id] = row.Text("Creature").value_or("");
+        }
+        for (const Row& row : habitats.Rows) {
+            Word("MonsterHabitat", row, "Habitat", kHabitatNames);
+            Word("MonsterHabitat", row, "Dwelling", kDwellingNames);
+            if (const auto mind = Word("MonsterHabitat", row, "Mind", kMindNames); mind && *mind == 0) {
+                Find("MonsterHabitat", row.Label, "Mind", "a creature's mind is animal, mindless or thinking");
+            }
+            const auto low = row.Whole("GroupMin");
+            const auto high = row.Whole("GroupMax");
+            if (low && high && !(*low >= 1 && *low <= *high && *high <= 20)) {
+                Find("MonsterHabitat", row.Label, "GroupMax",
+                     "a group runs from GroupMin to GroupMax within 1 to 20, not " + std::to_string(*low) + " to " +
+                         std::to_string(*high));
+            }
+            const auto leader = row.Whole("LeaderID");
+            const bool note = row.Text("LeaderNote").has_value() && !row.Text("LeaderNote")->empty();
+            if (leader && mMonsters.Present && creatures.count(*leader) == 0) {
+                Find("MonsterHabitat", row.Label, "LeaderID", "no creature of table Monster has the ID " + std::to_string(*leader));
+            } else if (leader && leader == row.Whole("MonsterID")) {
+                Find("MonsterHabitat", row.Label, "LeaderID", "a creature cannot lead its own kind as another");
+            }
+            if (leader.has_value() != note) {
+                Find("MonsterHabitat", row.Label, leader ? "LeaderNote" : "LeaderID",
+                     "a leader needs a note saying why it leads, and a note a leader");
+            }
+            if (note) CheckKeyText("MonsterHabitat", row, "LeaderNote");
+        }
+        if (mMonsters.Present) {
+            OnePerKey<std::int32_t>("MonsterHabitat", habitats, "MonsterID", creatures,
+                                    [](const Row& row) { return row.Whole("MonsterID"); },
+                                    "the ready-to-run key takes it for a land creature in groups of 1 to a few");
+        }
+    }
+
+    void CheckActivities() {
+        const Table activities = Read(sql::kActivities, "Activities",
+                                      {{"Mind", Kind::Text}, {"Water", Kind::Text}, {"Text", Kind::Text}});
+        static constexpr std::string_view kWaters[] = {"any", "wet"};
+        std::set<std::size_t> minds;
+        bool wet = false;
+        for (const Row& row : activities.Rows) {
+            const auto mind = Word("Activities", row, "Mind", kMindNames);
+            const auto water = Word("Activities", row, "Water", kWaters);
+            if (mind) minds.insert(*mind);
+            wet = wet || (water && *water == 1);
+            CheckKeyText("Activities", row, "Text");
+        }
+        if (!activities.Present) return;
+        for (std::size_t mind = 1; mind < std::size(kMindNames); ++mind) {
+            if (minds.count(mind) == 0 && minds.count(0) == 0) {
+                Find("Activities", "", "Mind", "no activity suits a " + std::string(kMindNames[mind]) + " creature");
+            }
+        }
+        if (!wet) Find("Activities", "", "Water", "no activity is for creatures in water (Water wet)");
+    }
+
+    void CheckHoardDetails() {
+        const Table details = Read(sql::kHoardDetails, "HoardDetails",
+                                   {{"Description", Kind::Text}, {"Kind", Kind::Text}, {"Plural", Kind::Text},
+                                    {"Bulk", Kind::Text}, {"ListPrice", Kind::Number}, {"Effect", Kind::Text, true},
+                                    {"Curse", Kind::Text, true}});
+        std::map<std::string, std::string> entries;
+        for (const auto& [description, row] : mHoardRows) entries[description] = description;
+        for (const Row& row : details.Rows) {
+            const auto kindAt = Word("HoardDetails", row, "Kind", kTreasureKindNames);
+            Word("HoardDetails", row, "Bulk", kBulkNames);
+            for (const char* column : {"Effect", "Curse"}) {
+                if (row.Text(column)) CheckKeyText("HoardDetails", row, column, {"{bonus}"});
+            }
+            const auto description = row.Text("Description");
+            if (!kindAt || !description) continue;
+            const auto kind = static_cast<TreasureKind>(*kindAt);
+            const auto hoard = mHoardRows.find(*description);
+            if (hoard == mHoardRows.end()) continue;
+            const auto& [coins, magical] = hoard->second;
+            const auto name = std::string(kTreasureKindNames[*kindAt]);
+            if (coins != (kind == TreasureKind::Coins)) {
+                Find("HoardDetails", row.Label, "Kind",
+                     coins ? "the hoard entry is coins (Hoard.Coins 1), so its kind is coins"
+                           : "only coin entries (Hoard.Coins 1) are of kind coins");
+            } else if (magical == "Y" && kind != TreasureKind::Magic) {
+                Find("HoardDetails", row.Label, "Kind", "an entry always magical (Hoard.Magical Y) is of kind magic");
+            } else if (magical == "M" && kind != TreasureKind::Gear) {
+                Find("HoardDetails", row.Label, "Kind", "an entry that may be magical (Hoard.Magical M) is of kind gear");
+            }
+            const bool priced = kind == TreasureKind::Coins || kind == TreasureKind::Gear || kind == TreasureKind::Potion ||
+                                kind == TreasureKind::Scroll || kind == TreasureKind::Magic;
+            if (const auto price = row.Number("ListPrice"); price && priced && *price <= 0) {
+                Find("HoardDetails", row.Label, "ListPrice", "an entry of kind " + name + " needs a list price above 0");
+            }
+            const bool bonus = magical == "M" || kind == TreasureKind::Magic;
+            const bool needsEffect = bonus || kind == TreasureKind::Potion || kind == TreasureKind::Scroll;
+            const auto effect = row.Text("Effect");
+            const auto curse = row.Text("Curse");
+            if (needsEffect && (!effect || effect->empty())) {
+                Find("HoardDetails", row.Label, "Effect", "an entry of kind " + name + " needs a line on what its magic does");
+            } else if (bonus && effect->find("{bonus}") == std::string::npos) {
+                Find("HoardDetails", row.Label, "Effect", "the effect of an item with a bonus says where it goes: {bonus}");
+            }
+            if (bonus && (!curse || curse->empty())) {
+                Find("HoardDetails", row.Label, "Curse", "an item with a bonus needs a line on what its cursed form does");
+            } else if (bonus && curse->find("{bonus}") == std::string::npos) {
+                Find("HoardDetails", row.Label, "Curse", "the curse of an item with a bonus says where it goes: {bonus}");
+            }
+        }
+        if (mHoardPresent) {
+            OnePerKey<std::string>("HoardDetails", details, "Description", entries,
+                                   [](const Row& row) { return row.Text("Description"); },
+                                   "the ready-to-run key leaves the entry out of its hoards");
+        }
+    }
+
+    void CheckContainerTraits() {
+        const Table traits =
+            Read(sql::kContainerTraits, "ContainerTraits", {{"Description", Kind::Text}, {"Size", Kind::Text}});
+        std::map<std::string, std::string> containers;
+        for (const std::string& text : mContainerTexts) containers[text] = text;
+        for (const Row& row : traits.Rows) {
+            const auto size = Word("ContainerTraits", row, "Size", kContainerSizeNames);
+            const bool none = row.Text("Description") == std::optional<std::string>("None");
+            if (size && (*size == 0) != none) {
+                Find("ContainerTraits", row.Label, "Size", "the size none is for the row \"None\" alone, and only it");
+            }
+        }
+        if (mContainersPresent) {
+            OnePerKey<std::string>("ContainerTraits", traits, "Description", containers,
+                                   [](const Row& row) { return row.Text("Description"); },
+                                   "the ready-to-run key puts no treasure in it");
+        }
+    }
+
+    // Hiding places and specials: each fits some rooms, and built and natural
+    // rooms both find one.
+    void CheckFittingTexts() {
+        for (const auto& [statement, table] : {std::pair{sql::kHidingPlaces, "HidingPlaces"},
+                                               std::pair{sql::kSpecials, "Specials"}}) {
+            const Table texts = Read(statement, table, {{"Text", Kind::Text}, {"Needs", Kind::Text}});
+            bool built = false, natural = false;
+            for (const Row& row : texts.Rows) {
+                CheckKeyText(table, row, "Text");
+                const auto needs = Needs(table, row, "Needs");
+                if (!needs) continue;
+                built = built || needs->Fits(*RoomTagBit("built") | *RoomTagBit("dry"));
+                natural = natural || needs->Fits(*RoomTagBit("natural") | *RoomTagBit("dry"));
+            }
+            if (texts.Present && !built) Find(table, "", "Needs", "no row fits a built room that keeps nothing");
+            if (texts.Present && !natural) Find(table, "", "Needs", "no row fits a natural cave that keeps nothing");
+        }
+    }
+
+    void CheckTrapFit() {
+        const Table fits = Read(sql::kTrapFit, "TrapFit",
+                                {{"TrapName", Kind::Text}, {"Needs", Kind::Text}, {"KeyLine", Kind::Text}});
+        std::map<std::string, std::string> roomTraps;
+        for (const auto& [folded, named] : mTrapNames) {
+            if (named.second) roomTraps[folded] = named.first;
+        }
+        for (const Row& row : fits.Rows) {
+            Needs("TrapFit", row, "Needs");
+            CheckKeyText("TrapFit", row, "KeyLine");
+            const auto name = row.Text("TrapName");
+            if (name && mTrapsPresent && mTrapNames.count(FoldCase(*name)) != 0 && roomTraps.count(FoldCase(*name)) == 0) {
+                Find("TrapFit", row.Label, "TrapName", "the trap " + Quoted(*name) + " is never set in a room (its Location)");
+            }
+        }
+        if (mTrapsPresent) {
+            std::map<std::string, std::string> known;
+            for (const auto& [folded, named] : mTrapNames) known[folded] = named.first;
+            // Every trap for rooms needs a row; a row for another trap is found above.
+            std::set<std::string> seen;
+            for (const Row& row : fits.Rows) {
+                const auto name = row.Text("TrapName");
+                if (!name) continue;
+                const std::string folded = FoldCase(*name);
+                if (known.count(folded) == 0) {
+                    Find("TrapFit", row.Label, "TrapName", "no trap of table Traps is named " + Quoted(*name));
+                } else if (!seen.insert(folded).second) {
+                    Find("TrapFit", row.Label, "TrapName", "an earlier row describes " + Quoted(*name) + " already");
+                }
+            }
+            if (fits.Present) {
+                for (const auto& [folded, name] : roomTraps) {
+                    if (seen.count(folded) == 0) {
+                        Find("TrapFit", "", "TrapName",
+                             Quoted(name) + " has no row; the ready-to-run key sets it in any room with no line of its own");
+                    }
+                }
+            }
+        }
+    }
+
+    void CheckHooks() {
+        const Table hooks = Read(sql::kHooks, "Hooks", {{"Kind", Kind::Text}, {"Text", Kind::Text}});
+        std::set<std::size_t> kinds;
+        for (const Row& row : hooks.Rows) {
+            const auto kindAt = Word("Hooks", row, "Kind", kHookKindNames);
+            const auto text = row.Text("Text");
+            if (!kindAt || !text) continue;
+            kinds.insert(*kindAt);
+            const std::vector<std::string_view> placeholders = HookPlaceholders(static_cast<HookKind>(*kindAt));
+            for (const std::string_view placeholder : placeholders) {
+                const std::size_t first = text->find(placeholder);
+                if (first == std::string::npos || text->find(placeholder, first + 1) != std::string::npos) {
+                    Find("Hooks", row.Label, "Text",
+                         "a hook of kind " + std::string(kHookKindNames[*kindAt]) + " holds " +
+                             std::string(placeholder) + " exactly once");
+                }
+            }
+            CheckKeyText("Hooks", row, "Text", placeholders);
+        }
+        if (!hooks.Present) return;
+        for (std::size_t kind = 0; kind < std::size(kHookKindNames); ++kind) {
+            if (kinds.count(kind) == 0) Find("Hooks", "", "Kind", "no hook is of kind " + std::string(kHookKindNames[kind]));
+        }
+    }
+
+    void CheckKeySettings() {
+        const Table settings = Read(sql::kKeySettings, "KeySettings", {{"Name", Kind::Text}, {"Value", Kind::Text}});
+        bool feet = false;
+        for (const Row& row : settings.Rows) {
+            if (FoldCase(row.Text("Name").value_or("")) != "feetpersquare") continue;
+            feet = true;
+            const std::optional<double> value = ParseNumberText(row.Text("Value").value_or(""));
+            if (!value || *value != std::floor(*value) || *value < 1 || *value > 100) {
+                Find("KeySettings", row.Label, "Value", "FeetPerSquare is a whole number of feet from 1 to 100");
+            }
+        }
+        if (settings.Present && !feet) Find("KeySettings", "", "Name", "there is no FeetPerSquare; the key takes 10 feet a square");
+    }
+
     const Database& mDatabase;
     std::vector<DatabaseFinding> mFindings;
     Table mMonsters;
     std::set<std::int32_t> mMonsterIds;
     Table mRooms;
     std::map<std::string, std::string> mListSpelling;  // folded name -> first spelling
+    // What the checks of the ready-to-run key's tables compare with.
+    bool mFeaturesPresent = false;
+    std::map<std::string, std::pair<std::string, std::string>> mTagLines;  // folded name -> name, tag line
+    std::map<std::string, std::set<std::string>> mFeatureValues;           // folded name -> values
+    bool mItemsPresent = false;
+    std::set<std::int32_t> mItemIds;
+    bool mHoardPresent = false;
+    std::map<std::string, std::pair<bool, std::string>> mHoardRows;  // description -> coins, Magical
+    bool mContainersPresent = false;
+    std::set<std::string> mContainerTexts;
+    bool mTrapsPresent = false;
+    std::map<std::string, std::pair<std::string, bool>> mTrapNames;  // folded -> name, for rooms
 };
 
 }  // namespace

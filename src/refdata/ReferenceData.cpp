@@ -86,6 +86,7 @@ ReferenceData ReferenceData::Load(const Database& database,
     data.LoadFeatures(database);
     letEventsRun();
     data.LoadTraps(database);
+    data.LoadReadyToRun(database);
     return data;
 }
 
@@ -252,6 +253,29 @@ void ReferenceData::LoadTraps(const Database& database) {
         TrapDefs.push_back(std::move(trap));
     }
     if (TrapDefs.empty()) FailEmpty(database, "Traps", "at least one trap is needed");
+}
+
+void ReferenceData::LoadReadyToRun(const Database& database) {
+    ReadyToRun.reset();
+    ReadyToRunProblem.clear();
+    for (const std::string_view table : kReadyToRunTables) {
+        Query exists(database, sql::kTableExists, "sqlite_master");
+        exists.Bind(1, table);
+        if (!exists.Next()) {
+            ReadyToRunProblem = database.Describe(" has no table " + std::string(table) +
+                                                  ", which a ready-to-run dungeon needs; use the "
+                                                  "database that came with the program, or add "
+                                                  "the table.");
+            return;
+        }
+    }
+    // A fault in these tables keeps only the ready-to-run key from the data: a
+    // classic dungeon does not read them.
+    try {
+        ReadyToRun = ReadyToRunData::Load(database);
+    } catch (const MirvexError& error) {
+        ReadyToRunProblem = error.Description();
+    }
 }
 
 }  // namespace mirvex

@@ -13,6 +13,7 @@
 
 #include "model/Dungeon.h"
 #include "refdata/KeyedCollection.h"
+#include "refdata/ReadyToRunData.h"
 
 namespace mirvex {
 
@@ -65,6 +66,9 @@ struct ReferenceData {
     void LoadQuillbook(const Database& database);
     void LoadFeatures(const Database& database);
     void LoadTraps(const Database& database);
+    // The ready-to-run key's tables: read when the database has them all, else
+    // left out with the reason, which only a ready-to-run run reports.
+    void LoadReadyToRun(const Database& database);
 
     std::int32_t GenericItemCount() const {
         return static_cast<std::int32_t>(GenericItemIDs.size());
@@ -81,6 +85,8 @@ struct ReferenceData {
     KeyedCollection<std::vector<std::string>> FeatureValueLists;  // keyed by FeatureName
     std::vector<TrapDef> TrapDefs;                                // trap k is TrapDefs[k - 1]
     std::vector<QuillbookEntry> QuillbookEntries;
+    std::optional<ReadyToRunData> ReadyToRun;
+    std::string ReadyToRunProblem;  // why ReadyToRun is absent: a sentence to show
 };
 
 // ---- generation-time rows --------------------------------------------------

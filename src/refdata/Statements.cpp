@@ -87,6 +87,22 @@ const char* const kCreatureByName =
     "SELECT Creature FROM Monster WHERE Creature = ?1 COLLATE NOCASE";
 const char* const kMonsters = "SELECT * FROM Monster";
 
+const char* const kRoomTraits = "SELECT * FROM RoomTraits ORDER BY ID";
+const char* const kRoomLooks = "SELECT * FROM RoomLooks ORDER BY ID";
+const char* const kFeatureFit = "SELECT * FROM FeatureFit ORDER BY ID";
+const char* const kKeyFeatureValues = "SELECT * FROM KeyFeatureValues ORDER BY ID";
+const char* const kItemFit = "SELECT * FROM ItemFit ORDER BY ID";
+const char* const kMonsterHabitat = "SELECT * FROM MonsterHabitat ORDER BY ID";
+const char* const kCreatureNames = "SELECT ID, Creature FROM Monster ORDER BY ID";
+const char* const kActivities = "SELECT * FROM Activities ORDER BY ID";
+const char* const kHoardDetails = "SELECT * FROM HoardDetails ORDER BY ID";
+const char* const kContainerTraits = "SELECT * FROM ContainerTraits ORDER BY ID";
+const char* const kHidingPlaces = "SELECT * FROM HidingPlaces ORDER BY ID";
+const char* const kTrapFit = "SELECT * FROM TrapFit ORDER BY ID";
+const char* const kSpecials = "SELECT * FROM Specials ORDER BY ID";
+const char* const kHooks = "SELECT * FROM Hooks ORDER BY ID";
+const char* const kKeySettings = "SELECT * FROM KeySettings ORDER BY ID";
+
 const char* const kTableExists =
     "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE";
 const char* const kAllItems = "SELECT * FROM Items";

@@ -41,6 +41,23 @@ extern const char* const kCreatureByName;
 // Every creature, to point at the row whose hit dice a statement could not use.
 extern const char* const kMonsters;
 
+// The ready-to-run key's tables, each read whole in the order of its rows.
+extern const char* const kRoomTraits;
+extern const char* const kRoomLooks;
+extern const char* const kFeatureFit;
+extern const char* const kKeyFeatureValues;
+extern const char* const kItemFit;
+extern const char* const kMonsterHabitat;
+extern const char* const kCreatureNames;  // every creature's ID and name
+extern const char* const kActivities;
+extern const char* const kHoardDetails;
+extern const char* const kContainerTraits;
+extern const char* const kHidingPlaces;
+extern const char* const kTrapFit;
+extern const char* const kSpecials;
+extern const char* const kHooks;
+extern const char* const kKeySettings;
+
 // The database check (DatabaseCheck.h) reads every table whole, in the table's
 // own order, so its findings follow the rows as a person sees them. Besides
 // these it uses the unordered whole-table reads above: kMonsters, kRoomTypes,

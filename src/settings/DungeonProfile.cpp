@@ -74,6 +74,7 @@ void SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     profile.SetValue("Climate", answers.Climate);
     profile.SetValue("chkSub", answers.Subterranean ? "1" : "0");
     profile.SetValue("JoinEveryRoom", answers.JoinEveryRoom ? "1" : "0");
+    profile.SetValue("ReadyToRun", answers.ReadyToRun ? "1" : "0");
 
     // A name that reads back empty would end the list there on opening and hide
     // every monster after it, so such names are not written.
@@ -105,6 +106,7 @@ ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers) 
     answers.MonFromLevel = profile.Value("MonFromLevel");
     answers.MonToLevel = profile.Value("MonToLevel");
     answers.JoinEveryRoom = CheckState(profile.Value("JoinEveryRoom")).value_or(false);
+    answers.ReadyToRun = CheckState(profile.Value("ReadyToRun")).value_or(false);
 
     ProfileLoadResult result;
     const std::string checkText = profile.Value("chkSub");

@@ -1,11 +1,11 @@
 // Dungeon profiles: the wizard's answers saved to a small INI file (extension
 // mvx) and opened again, shared by the wizard and mirvex-cli. A profile holds the
 // section with the empty name, written "[]", with the entries DMName, Adventure,
-// Dungeon, Levels, MonToLevel, MonFromLevel, Terrain, Climate, chkSub and
-// JoinEveryRoom in that order, then the section "Monsters" with the chosen
-// monsters as entries 1 to n. Maximum rooms, the adventurer's grid and
-// every-room-encounter are not kept. JoinEveryRoom is an entry older programs
-// pass over; a profile without it reads as off.
+// Dungeon, Levels, MonToLevel, MonFromLevel, Terrain, Climate, chkSub,
+// JoinEveryRoom and ReadyToRun in that order, then the section "Monsters" with
+// the chosen monsters as entries 1 to n. Maximum rooms, the adventurer's grid
+// and every-room-encounter are not kept. JoinEveryRoom and ReadyToRun are
+// entries older programs pass over; a profile without one reads as off.
 #pragma once
 
 #include <cstddef>
@@ -28,9 +28,10 @@ struct ProfileAnswers {
     bool Subterranean = true;           // the "+ Subterranean" check box: "1" checked, "0" not
     std::vector<std::string> Monsters;  // the chosen list, in its order
     bool JoinEveryRoom = false;         // "1" joins every room, anything else does not
+    bool ReadyToRun = false;            // "1" makes the dungeon ready to run, anything else does not
 };
 
-// Writes the ten entries and replaces the whole "Monsters" section with the
+// Writes the eleven entries and replaces the whole "Monsters" section with the
 // chosen monsters, so monsters removed since the last save do not come back and
 // no monsters leaves no section. Other lines of an existing file stay as they
 // were. The profile is written in one step: all of it or, on a failure, none of
@@ -54,7 +55,7 @@ struct ProfileLoadResult {
 };
 
 // Opens a profile the way the wizard does, updating `answers` in place: the six
-// texts and whether to join every room first (a missing entry gives "" and
+// texts, whether to join every room and whether to make it ready to run first (a missing entry gives "" and
 // off; the caller's level boxes normalise the level texts), then the check
 // box, then the monsters, each added only when it is
 // not already chosen. A missing or unreadable file reads as empty, so the texts

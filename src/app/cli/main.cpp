@@ -209,6 +209,11 @@ int Run(int argc, char** argv) {
     app.add_flag("--join-every-room", options.JoinEveryRoom,
                  "Join every room the stairs' room cannot reach with a hall of its own, so every "
                  "room can be walked to");
+    app.add_flag("--ready-to-run", options.ReadyToRun,
+                 "Stock the rooms and write the key as a game master does by hand: a third of "
+                 "the rooms with monsters suited to the level's depth, every room reachable, "
+                 "each entry with its size, exits, stairs and trap letters, each level with an "
+                 "overview and a wandering monster table, treasure ready to hand out");
     app.add_option("--seed", seed, "Seed of the random source, to make a document again");
     app.add_option("--database", database,
                    "The reference database to read (default: Mirvex.mdb beside the program, "
@@ -316,6 +321,7 @@ int Run(int argc, char** argv) {
         take("--to-level", options.MonToLevel, answers.MonToLevel);
         if (!noSubterranean) options.Subterranean = answers.Subterranean;
         if (app.count("--join-every-room") == 0) options.JoinEveryRoom = answers.JoinEveryRoom;
+        if (app.count("--ready-to-run") == 0) options.ReadyToRun = answers.ReadyToRun;
         if (!noMonsters) {
             monsters.insert(monsters.begin(), answers.Monsters.begin(), answers.Monsters.end());
         }
@@ -363,7 +369,7 @@ int Run(int argc, char** argv) {
                             {options.DMName, options.Adventure, options.Dungeon, options.Levels,
                              options.MonToLevel, options.MonFromLevel, options.Terrain,
                              options.Climate, options.Subterranean, options.Monsters,
-                             options.JoinEveryRoom});
+                             options.JoinEveryRoom, options.ReadyToRun});
     }
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
