@@ -25,6 +25,7 @@ class LevelCollector : public DungeonListener {
         Level map = level;
         map.RoomKey.clear();
         map.RoomKey.shrink_to_fit();
+        map.Summary.reset();
         map.Contributions.clear();
         map.Contributions.shrink_to_fit();
         mMade(std::move(map));
@@ -40,12 +41,12 @@ class LevelCollector : public DungeonListener {
 // The levels 1 to `last` of the dungeon the options make.
 bool MakeLevels(Generator& generator, const GenerationOptions& options, std::int32_t last,
                 const std::function<void(Level&&)>& made, const std::function<bool()>& cancelled) {
-    // The level count decides no draw; the run simply ends at the last level wanted.
-    GenerationOptions shortened = options;
-    shortened.Levels = std::to_string(last);
+    // The run ends at the last level wanted. The whole level count stays: the
+    // ready-to-run key draws by each level's share of the dungeon's depth and
+    // puts stairs down on every level but the last.
     LevelCollector collector(last, made, cancelled);
     try {
-        generator.Generate(shortened, collector);
+        generator.Generate(options, collector);
     } catch (const LevelsDone&) {
         return true;
     } catch (const RunCancelled&) {

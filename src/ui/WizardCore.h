@@ -75,6 +75,7 @@ struct WizardProfile {
     std::optional<int> ChkSub;  // 0 unchecked, 1 checked
     std::vector<std::string> Monsters;
     bool JoinEveryRoom = false;
+    bool ReadyToRun = false;
 };
 
 class WizardCore {

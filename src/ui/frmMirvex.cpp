@@ -176,12 +176,15 @@ frmMirvex::frmMirvex(WizardCore& core, Prompts& prompts, std::chrono::millisecon
     ShowPage(1);
     KeepLargestPageSize();
     resize(sizeHint());
-    // The answers that change the map: the rooms, the levels and the seed, and
-    // the encounters (their draws come before the next level's map).
+    // The answers that change the map: the rooms, the levels and the seed, the
+    // encounters (their draws come before the next level's map), the joining
+    // halls, and the ready-to-run key (its joining halls and stairs down).
     for (QLineEdit* box : {txtLevels, txtNumRooms, txtSeed}) {
         connect(box, &QLineEdit::textChanged, this, &frmMirvex::PreviewAnswersChanged);
     }
-    connect(chkEveryEncounter, &QCheckBox::toggled, this, &frmMirvex::PreviewAnswersChanged);
+    for (QCheckBox* box : {chkEveryEncounter, chkJoinEveryRoom, chkReadyToRun}) {
+        connect(box, &QCheckBox::toggled, this, &frmMirvex::PreviewAnswersChanged);
+    }
 }
 
 frmMirvex::~frmMirvex() = default;
@@ -287,6 +290,13 @@ void frmMirvex::BuildPage1(QWidget* page) {
     chkJoinEveryRoom->setToolTip(
         QStringLiteral("Adds a hall with a door at each end to every room that the stairs' room "
                        "cannot reach, so players can walk to every room"));
+    chkReadyToRun = new QCheckBox(QStringLiteral("Read&y to run"), page);
+    chkReadyToRun->setObjectName(QStringLiteral("chkReadyToRun"));
+    chkReadyToRun->setToolTip(QStringLiteral(
+        "Stocks the rooms as a game master would (monsters in about a third of them, suited to "
+        "each level's depth; traps, special features and treasure ready to hand out), joins "
+        "every room, adds stairs down, and writes a key true to the map: each room's size, "
+        "exits, stairs and traps, and an overview of each level with a wandering monster table"));
     // The other outputs, each remembered for the next start as it is ticked.
     const auto addOutput = [&](const char* name, const QString& caption, const QString& tip,
                                const char* key) {
@@ -344,6 +354,7 @@ void frmMirvex::BuildPage1(QWidget* page) {
     int row = 4;
     answers->addWidget(chkAdvGrid, row, 0, Qt::AlignRight);
     answers->addWidget(chkJoinEveryRoom, row++, 1, 1, 4);
+    answers->addWidget(chkReadyToRun, row++, 1, 1, 4);
     // The other outputs, remembered for the next start rather than kept in a profile.
     auto* otherOutputs = new QHBoxLayout;
     otherOutputs->addWidget(chkJson);
@@ -497,11 +508,11 @@ void frmMirvex::SetTabOrder() {
     // preview's controls come last.
     auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
     auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
-    const std::array<QWidget*, 31> order = {
+    const std::array<QWidget*, 32> order = {
         txtDM,      txtAdventureName, txtDungeon, txtLevels,      txtFromLevel,      lstTerrain,
         chkSub,     lstClimate,       Command5,   cmdRight[1],    txtFilter,         List1,
         List2,      cmdRight[0],      cmdLeft[0], txtNumRooms,    chkEveryEncounter, txtToLevel,
-        chkAdvGrid, chkJoinEveryRoom, chkJson,    chkMapPictures, chkVttScenes,      chkPictureMaps,
+        chkAdvGrid, chkJoinEveryRoom, chkReadyToRun, chkJson, chkMapPictures, chkVttScenes, chkPictureMaps,
         cmdBack,    cmdNext,          Command4,   txtSeed,        cmdNewSeed,        previewLevel,
         zoomFit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
@@ -684,6 +695,7 @@ GenerationOptions frmMirvex::OptionsFromControls() const {
     options.Subterranean = chkSub->isChecked();
     options.EveryRoomEncounter = chkEveryEncounter->isChecked();
     options.JoinEveryRoom = chkJoinEveryRoom->isChecked();
+    options.ReadyToRun = chkReadyToRun->isChecked();
     options.Monsters.clear();
     for (int i = 0; i < List2->count(); ++i)
         options.Monsters.push_back(FromQt(List2->item(i)->text()));
@@ -976,6 +988,7 @@ void frmMirvex::LoadProfile(const QString& path) {
     txtFromLevel->setText(ToQt(profile.MonFromLevel));
     txtToLevel->setText(ToQt(profile.MonToLevel));
     chkJoinEveryRoom->setChecked(profile.JoinEveryRoom);
+    chkReadyToRun->setChecked(profile.ReadyToRun);
     // A missing or unusable check state ends the open here, as it always has:
     // the text boxes are filled, the check box and the monsters are not.
     if (!profile.ChkSub || (*profile.ChkSub != 0 && *profile.ChkSub != 1)) return;
@@ -1001,6 +1014,7 @@ void frmMirvex::SaveProfile(const QString& path) {
     profile.Climate = FromQt(lstClimate->currentText());
     profile.ChkSub = chkSub->isChecked() ? 1 : 0;
     profile.JoinEveryRoom = chkJoinEveryRoom->isChecked();
+    profile.ReadyToRun = chkReadyToRun->isChecked();
     for (int i = 0; i < List2->count(); ++i)
         profile.Monsters.push_back(FromQt(List2->item(i)->text()));
     mCore.SaveProfile(FromQt(path), profile);

@@ -156,6 +156,7 @@ class frmMirvex : public QMainWindow {
     QLineEdit* txtNumRooms = nullptr;
     QCheckBox* chkAdvGrid = nullptr;
     QCheckBox* chkJoinEveryRoom = nullptr;
+    QCheckBox* chkReadyToRun = nullptr;
     QCheckBox* chkJson = nullptr;
     QCheckBox* chkMapPictures = nullptr;
     QCheckBox* chkVttScenes = nullptr;

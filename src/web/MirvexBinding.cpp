@@ -141,6 +141,7 @@ WebAnswers ReadAnswers(const val& answers) {
     options.Subterranean = Flag(answers, "subterranean", defaults.Subterranean);
     options.EveryRoomEncounter = Flag(answers, "everyRoomEncounter", defaults.EveryRoomEncounter);
     options.JoinEveryRoom = Flag(answers, "joinEveryRoom", defaults.JoinEveryRoom);
+    options.ReadyToRun = Flag(answers, "readyToRun", defaults.ReadyToRun);
     // The chosen list: sorted, each name once, as the wizard's list keeps it.
     for (const std::string& name : Texts(answers["monsters"]))
         AddToChosenList(options.Monsters, name);
@@ -444,6 +445,7 @@ class Session {
         updated.set("monToLevel", FormatNumber(ReadLeadingNumber(profile.MonToLevel)));
         updated.set("subterranean", profile.Subterranean);
         updated.set("joinEveryRoom", profile.JoinEveryRoom);
+        updated.set("readyToRun", profile.ReadyToRun);
         std::vector<std::string> monsters = read.Options.Monsters;
         for (const std::string& monster : profile.Monsters) AddToChosenList(monsters, monster);
         updated.set("monsters", TextArray(monsters));
@@ -456,7 +458,8 @@ class Session {
         SaveProfile(file.Path(),
                     {options.DMName, options.Adventure, options.Dungeon, options.Levels,
                      options.MonToLevel, options.MonFromLevel, options.Terrain, options.Climate,
-                     options.Subterranean, options.Monsters, options.JoinEveryRoom});
+                     options.Subterranean, options.Monsters, options.JoinEveryRoom,
+                     options.ReadyToRun});
         return Bytes(ReadWholeFile(file.Path()));
     }
 

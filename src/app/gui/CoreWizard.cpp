@@ -93,7 +93,7 @@ WizardProfile CoreWizard::LoadProfile(const std::string& path) {
     WizardProfile profile{answers.DMName,   answers.Adventure,    answers.Dungeon,
                           answers.Levels,   answers.MonToLevel,   answers.MonFromLevel,
                           answers.Terrain,  answers.Climate,      std::nullopt,
-                          answers.Monsters, answers.JoinEveryRoom};
+                          answers.Monsters, answers.JoinEveryRoom, answers.ReadyToRun};
     if (result.end != ProfileLoadEnd::NoCheckState) profile.ChkSub = answers.Subterranean ? 1 : 0;
     return profile;
 }
@@ -102,7 +102,7 @@ void CoreWizard::SaveProfile(const std::string& path, const WizardProfile& profi
     ProfileAnswers answers{profile.DMName,   profile.Adventure,    profile.Dungeon,
                            profile.Levels,   profile.MonToLevel,   profile.MonFromLevel,
                            profile.Terrain,  profile.Climate,      profile.ChkSub.value_or(0) == 1,
-                           profile.Monsters, profile.JoinEveryRoom};
+                           profile.Monsters, profile.JoinEveryRoom, profile.ReadyToRun};
     mirvex::SaveProfile(path, answers);
 }
 

@@ -12,6 +12,7 @@ export function defaultAnswers() {
     maxRooms: '30',
     adventurersGrid: true,
     joinEveryRoom: false,
+    readyToRun: false,
     monFromLevel: '1',
     monToLevel: '1',
     terrain: 'Any',
@@ -32,7 +33,7 @@ export function defaultAnswers() {
 // Short keys keep a link readable and short enough to paste.
 const kKeys = {
   dmName: 'dm', dungeon: 'dungeon', adventure: 'adventure', levels: 'levels', maxRooms: 'rooms',
-  adventurersGrid: 'grid', joinEveryRoom: 'join', monFromLevel: 'from', monToLevel: 'to',
+  adventurersGrid: 'grid', joinEveryRoom: 'join', readyToRun: 'ready', monFromLevel: 'from', monToLevel: 'to',
   terrain: 'terrain', climate: 'climate', subterranean: 'sub', everyRoomEncounter: 'every',
   seed: 'seed', mapStyle: 'style', json: 'json', pixelsPerGrid: 'ppg',
 };

@@ -94,6 +94,7 @@ function readAnswers() {
     maxRooms: $('txtNumRooms').value,
     adventurersGrid: $('chkAdvGrid').checked,
     joinEveryRoom: $('chkJoinEveryRoom').checked,
+    readyToRun: $('chkReadyToRun').checked,
     monFromLevel: $('txtFromLevel').value,
     monToLevel: $('txtToLevel').value,
     terrain: $('lstTerrain').value,
@@ -118,6 +119,7 @@ function writeAnswers(answers) {
   $('txtNumRooms').value = answers.maxRooms;
   $('chkAdvGrid').checked = answers.adventurersGrid;
   $('chkJoinEveryRoom').checked = answers.joinEveryRoom;
+  $('chkReadyToRun').checked = answers.readyToRun;
   $('txtFromLevel').value = answers.monFromLevel;
   $('txtToLevel').value = answers.monToLevel;
   chooseOption($('lstTerrain'), answers.terrain);
