@@ -321,6 +321,7 @@ void ReadyToRunKey::WriteLevelKey(LevelKeyContext& context, Level& level) {
         facts.FeetPerSquare = key.FeetPerSquare;
         facts.WidthFeet = map.Width * key.FeetPerSquare;
         facts.LengthFeet = map.Height * key.FeetPerSquare;
+        facts.Water = (tags & *RoomTagBit("wet")) != 0;
         facts.Exits = map.Exits;
         for (RoomExit& exit : facts.Exits) {
             const auto [doorRow, doorColumn] = DoorCell(exit);

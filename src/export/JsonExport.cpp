@@ -429,6 +429,7 @@ void WriteGuide(Json& json, const RoomGuide& guide) {
     if (facts.StairsUpTo) stairs("up", *facts.StairsUpTo);
     if (facts.StairsDownTo) stairs("down", *facts.StairsDownTo);
     json.Writer().EndArray();
+    json.Bool("water", facts.Water);
     json.Key("trap_letters");
     json.Writer().StartArray();
     for (const char letter : facts.Traps) json.Text(std::string(1, letter));

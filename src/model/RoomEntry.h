@@ -68,6 +68,7 @@ struct RoomFacts {
     std::optional<std::int32_t> StairsUpTo;
     std::optional<std::int32_t> StairsDownTo;
     std::vector<char> Traps;  // the letters of the traps in the room
+    bool Water = false;       // it holds water a creature can swim in
 };
 
 // One line of treasure: coins of one kind, or identical items together.

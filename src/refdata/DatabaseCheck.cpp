@@ -508,6 +508,7 @@ class Checker {
         for (const Row& row : features.Rows) {
             const auto name = row.Text("FeatureName");
             if (!name) continue;
+            mFeatureNames.emplace(FoldCase(*name), *name);
             const auto [where, added] = names.emplace(FoldCase(*name), row.Label);
             if (!added) {
                 Find("Features", row.Label, "FeatureName",
@@ -522,7 +523,7 @@ class Checker {
             if (const auto tagLine = row.Text("TagLine")) {
                 CheckTagLine(row, *name, *tagLine);
                 CheckClaim("Features", row, "TagLine", *tagLine);
-                if (!MapClaim(*tagLine)) mTagLines[FoldCase(*name)] = {*name, *tagLine};
+                mTagLines[FoldCase(*name)] = {*name, *tagLine};
             }
         }
         mFeaturesPresent = features.Present;
@@ -547,6 +548,7 @@ class Checker {
         const auto tagLine = mTagLines.find(FoldCase(feature));
         if (tagLine == mTagLines.end()) return;
         const auto& [name, line] = tagLine->second;
+        if (MapClaim(line)) return;  // the tag line's own finding says it
         const std::string placeholder = "<" + name + ">";
         const std::size_t at = line.find(placeholder);
         if (at == std::string::npos) return;
@@ -846,7 +848,9 @@ class Checker {
     void OnePerKey(const std::string& table, const Table& rows, const std::string& column,
                    const std::map<Key, std::string>& wanted, const std::function<std::optional<Key>(const Row&)>& key,
                    const std::string& missing) {
-        if (!rows.Present) return;
+        // A table that lost its rows is reported as such, not through every row
+        // that describes one of them.
+        if (!rows.Present || wanted.empty()) return;
         std::set<Key> seen;
         for (const Row& row : rows.Rows) {
             const std::optional<Key> value = key(row);
@@ -932,8 +936,7 @@ class Checker {
 
     void CheckFeatureFit() {
         const Table fits = Read(sql::kFeatureFit, "FeatureFit", {{"FeatureName", Kind::Text}, {"Needs", Kind::Text}});
-        std::map<std::string, std::string> features;
-        for (const auto& [folded, named] : mTagLines) features[folded] = named.first;
+        const std::map<std::string, std::string>& features = mFeatureNames;
         for (const Row& row : fits.Rows) Needs("FeatureFit", row, "Needs");
         if (mFeaturesPresent) {
             OnePerKey<std::string>(
@@ -953,7 +956,7 @@ class Checker {
             const auto value = row.Text("Name");
             if (!name || !value) continue;
             const std::string folded = FoldCase(*name);
-            if (mFeaturesPresent && mTagLines.count(folded) == 0) {
+            if (mFeaturesPresent && mFeatureNames.count(folded) == 0) {
                 Find("KeyFeatureValues", row.Label, "FeatureName", "no feature of table Features is named " + Quoted(*name));
                 continue;
             }
@@ -967,11 +970,11 @@ class Checker {
             CheckFilledClaim("KeyFeatureValues", row, *name, *value);
         }
         if (!values.Present || !mFeaturesPresent) return;
-        for (const auto& [folded, named] : mTagLines) {
+        for (const auto& [folded, name] : mFeatureNames) {
             const std::size_t count = mFeatureValues[folded].size();
             if (count < kFewestFeatureValues) {
                 Find("KeyFeatureValues", "", "FeatureName",
-                     "the feature " + Quoted(named.first) + " has " + std::to_string(count) +
+                     "the feature " + Quoted(name) + " has " + std::to_string(count) +
                          " values in FeatureValues and KeyFeatureValues together; it needs at least " +
                          std::to_string(kFewestFeatureValues) + " so that its sentences need not repeat");
             }
@@ -1168,7 +1171,7 @@ class Checker {
                 Find("TrapFit", row.Label, "TrapName", "the trap " + Quoted(*name) + " is never set in a room (its Location)");
             }
         }
-        if (mTrapsPresent) {
+        if (mTrapsPresent && !mTrapNames.empty()) {
             std::map<std::string, std::string> known;
             for (const auto& [folded, named] : mTrapNames) known[folded] = named.first;
             // Every trap for rooms needs a row; a row for another trap is found above.
@@ -1241,6 +1244,7 @@ class Checker {
     std::map<std::string, std::string> mListSpelling;  // folded name -> first spelling
     // What the checks of the ready-to-run key's tables compare with.
     bool mFeaturesPresent = false;
+    std::map<std::string, std::string> mFeatureNames;                      // folded name -> name
     std::map<std::string, std::pair<std::string, std::string>> mTagLines;  // folded name -> name, tag line
     std::map<std::string, std::set<std::string>> mFeatureValues;           // folded name -> values
     bool mItemsPresent = false;

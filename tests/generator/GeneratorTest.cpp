@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -374,6 +375,90 @@ TEST(LevelModel, RoomsCellsDoorsAndTrapsAgreeWithTheDrawing) {
             EXPECT_EQ(letters, level.Traps.size());
         }
     }
+}
+
+}  // namespace
+}  // namespace mirvex
+
+namespace mirvex {
+namespace {
+
+// Every level handed on, kept whole.
+struct LevelsKept : DungeonListener {
+    void AddLevel(const Level& level) override { levels.push_back(level); }
+    std::vector<Level> levels;
+};
+
+std::vector<Level> MakeLevels(const GenerationOptions& options, const ReferenceData& data = test::Starter().Data) {
+    SeededRandomSource random{1};
+    Generator generator(random, data, test::Starter().Queries);
+    LevelsKept kept;
+    generator.Generate(options, kept);
+    return kept.levels;
+}
+
+// The ready-to-run key comes after the layout and takes its own draws: level
+// 1's map is the map of the classic key with every room joined, and what the
+// key adds (the stairs down, a trap set in a room that rolled one) is drawn
+// after it.
+TEST(RoomKeyStrategies, TheLayoutComesFirstAndTheReadyToRunKeyOnlyAddsToIt) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        GenerationOptions classic;
+        classic.Levels = "2";
+        classic.JoinEveryRoom = true;
+        classic.Monsters = test::ChosenMonsters(test::Starter(), "1", "4");
+        classic.Seed = seed;
+        GenerationOptions ready = classic;
+        ready.ReadyToRun = true;
+        const Level before = MakeLevels(classic).front();
+        const Level after = MakeLevels(ready).front();
+        const std::vector<MapShape>& shapes = before.Drawing.Shapes();
+        ASSERT_GE(after.Drawing.Shapes().size(), shapes.size());
+        EXPECT_TRUE(std::equal(shapes.begin(), shapes.end(), after.Drawing.Shapes().begin())) << "seed " << seed;
+        for (std::size_t i = shapes.size(); i < after.Drawing.Shapes().size(); ++i) {
+            const MapPart part = after.Drawing.Shapes()[i].Part;
+            EXPECT_TRUE(part == MapPart::StairsDown || part == MapPart::TrapLetter) << "seed " << seed;
+        }
+        ASSERT_TRUE(after.StairsDown.has_value()) << "the first of two levels has stairs down";
+        EXPECT_NE(after.StairsDown->Room, 1);
+        EXPECT_TRUE(after.Summary.has_value());
+        EXPECT_FALSE(before.Summary.has_value());
+        EXPECT_FALSE(before.StairsDown.has_value());
+    }
+}
+
+// A database without the ready-to-run key's tables still makes classic
+// dungeons, and a ready-to-run one is refused, naming the table, before any
+// listener hears of it.
+TEST(RoomKeyStrategies, WithoutItsTablesTheReadyToRunKeyIsRefusedPlainly) {
+    test::TempDir dir;
+    const std::string path = dir.File("old.mdb");
+    std::filesystem::copy_file(MIRVEX_STARTER_DATABASE_PATH, path);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE Hooks;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const Database database(path);
+    const ReferenceData data = ReferenceData::Load(database);
+    EXPECT_FALSE(data.ReadyToRun.has_value());
+    EXPECT_NE(data.ReadyToRunProblem.find("has no table Hooks"), std::string::npos) << data.ReadyToRunProblem;
+    GenerationOptions options;
+    EXPECT_EQ(MakeLevels(options, data).size(), 1u);
+    options.ReadyToRun = true;
+    RoomCounts heard;
+    SeededRandomSource random{1};
+    DatabaseQueries queries(database);
+    Generator generator(random, data, queries);
+    try {
+        generator.Generate(options, heard);
+        ADD_FAILURE() << "a ready-to-run dungeon without its tables was made";
+    } catch (const MirvexError& error) {
+        EXPECT_NE(error.Description().find("has no table Hooks, which a ready-to-run dungeon needs"), std::string::npos)
+            << error.Description();
+    }
+    EXPECT_TRUE(heard.rooms.empty());
 }
 
 }  // namespace

@@ -37,13 +37,43 @@ INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, V
     (3, 'silver comb', 0.1, 1.5, 0, 'N', 0, 0);
 INSERT INTO Containers (ID, Description) VALUES (1, 'None'), (2, 'a chest.');
 INSERT INTO Traps (ID, Name, Context, Location, Description) VALUES (2, 'Dart', 'On a sill.', 'any', 'A dart.');
+INSERT INTO RoomTraits (ID, RoomID, Nature, Water, Holds, Stocking, Size) VALUES (1, 1, 'built', 'dry', 'food', 'normal', 'any');
+INSERT INTO RoomLooks (ID, RoomID, Text) VALUES (1, 1, 'Barrels.'), (2, 1, 'Sacks.'), (3, 1, 'Crates.');
+INSERT INTO FeatureFit (ID, FeatureName, Needs) VALUES (1, 'Smell', ''), (2, 'noise', 'built !fire');
+INSERT INTO ItemFit (ID, ItemID, Needs) VALUES (1, 2, 'built');
+INSERT INTO MonsterHabitat (ID, MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote)
+    VALUES (1, 1, 'Rats', 'land', 'any', 2, 6, 'animal', NULL, NULL);
+INSERT INTO Activities (ID, Mind, Water, Text) VALUES (1, 'any', 'any', 'asleep'), (2, 'any', 'wet', 'in the water');
+INSERT INTO HoardDetails (ID, Description, Kind, Plural, Bulk, ListPrice, Effect, Curse) VALUES
+    (1, 'gold pieces', 'coins', 'gold pieces', 'tiny', 1, NULL, NULL),
+    (2, 'healing draught', 'magic', 'healing draughts', 'tiny', 50, 'Heals {bonus}.', 'Hurts {bonus}.'),
+    (3, 'silver comb', 'art', 'silver combs', 'tiny', 0, NULL, NULL);
+INSERT INTO ContainerTraits (ID, Description, Size) VALUES (1, 'None', 'none'), (2, 'a chest.', 'large');
+INSERT INTO HidingPlaces (ID, Text, Needs) VALUES (1, 'under a flagstone', 'built'), (2, 'in a crack', 'natural');
+INSERT INTO TrapFit (ID, TrapName, Needs, KeyLine) VALUES (1, 'Pit', 'built', 'A pit.'), (2, 'dart', '', 'A dart.');
+INSERT INTO Specials (ID, Text, Needs) VALUES (1, 'A humming stone.', '');
+INSERT INTO Hooks (ID, Kind, Text) VALUES
+    (1, 'key', '{first} in room {first_room} would never part with the key to room {place_room}.'),
+    (2, 'prisoner', '{first} in room {first_room} took a captive, held in room {place_room}.'),
+    (3, 'rivalry', '{first} in room {first_room} and {second} in room {second_room} are rivals.');
+INSERT INTO KeySettings (ID, Name, Value) VALUES (1, 'FeetPerSquare', '10');
 )sql";
+
+// Twenty values a feature, as the check asks, the one of FeatureValues among them.
+std::string FeatureValueRows() {
+    std::string sql = "INSERT INTO KeyFeatureValues (ID, FeatureName, Name, Needs) VALUES ";
+    for (int i = 1; i <= 40; ++i) {
+        sql += std::string(i == 1 ? "" : ", ") + "(" + std::to_string(i) + ", '" + (i <= 20 ? "Smell" : "Noise") +
+               "', 'value " + std::to_string(i) + "', '')";
+    }
+    return sql + ";\n";
+}
 
 class DatabaseCheck : public ::testing::Test {
   protected:
     std::vector<std::string> Findings(const std::string& changes) {
         const Database database(test::MakeDatabase(
-            mDir, test::LooseSchemaSql() + test::MinimalRowsSql() + kComplete + changes,
+            mDir, test::LooseSchemaSql() + test::MinimalRowsSql() + kComplete + FeatureValueRows() + changes,
             "case" + std::to_string(++mCount) + ".mdb"));
         std::vector<std::string> lines;
         for (const DatabaseFinding& finding : CheckDatabase(database))
@@ -175,10 +205,11 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
          "Monster, the row with ID 1, column HD: the hit dice -4 are below -3; the codes are -1 "
          "special, -2 varies and -3 same as the level"},
         // Trap locations (letter case aside) and containers.
-        {"UPDATE Traps SET Location = 'Ceiling' WHERE ID = 1;",
+        {"UPDATE Traps SET Location = 'Ceiling' WHERE ID = 1; DELETE FROM TrapFit WHERE ID = 1;",
          "Traps, the row with ID 1, column Location: the location \"Ceiling\" is none of Room, "
          "Hall, Door and Any, so the trap is never placed"},
-        {"UPDATE Containers SET Description = 'none' WHERE ID = 1;",
+        {"UPDATE Containers SET Description = 'none' WHERE ID = 1;"
+         "UPDATE ContainerTraits SET Description = 'none', Size = 'medium' WHERE ID = 1;",
          "Containers, the row with ID 1, column Description: only \"None\", spelt so, leaves out "
          "the container sentence; \"none\" would be written as a container"},
         // Keys that collide without regard to case, and texts that crowd others out.
@@ -190,7 +221,9 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
          "Features, the row with ID 3, column FeatureName: the row with ID 1 names the feature "
          "\"SMELL\" as well (letter case aside); each feature needs its own name"},
         {"INSERT INTO Monster (ID, Creature, Terrain, Climate, HD, HDSides, AC, [Att #]) "
-         "VALUES (2, 'rat', 'Hills', 'Cold', 1, 8, '7', '1');",
+         "VALUES (2, 'rat', 'Hills', 'Cold', 1, 8, '7', '1');"
+         "INSERT INTO MonsterHabitat (ID, MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind) "
+         "VALUES (2, 2, 'rats', 'land', 'any', 1, 2, 'animal');",
          "Monster, the row with ID 2, column Creature: the creature \"rat\" has the name of the "
          "row with ID 1 (letter case aside); encounters always take the first of them"},
         {"INSERT INTO Items (ID, Description, Generic) VALUES (3.0, 'a lamp', 1);",
@@ -202,9 +235,118 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
          "nail\"), so a room that lists that item never lists this one"},
         {"INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, "
          "ValueHigh) "
-         "VALUES (4, 'gold', 1, 10, 1, 'N', 0, 0);",
+         "VALUES (4, 'gold', 1, 10, 1, 'N', 0, 0);"
+         "INSERT INTO HoardDetails (ID, Description, Kind, Plural, Bulk, ListPrice) "
+         "VALUES (4, 'gold', 'coins', 'gold', 'tiny', 1);",
          "Hoard, the row with ID 4, column Description: the description is part of that of the "
          "row with ID 1 (\"gold pieces\"), so a hoard holding that entry never takes this one"},
+    };
+    for (const auto& [change, finding] : cases) {
+        EXPECT_THAT(Findings(change), ElementsAre(finding)) << change;
+    }
+}
+
+// A change that touches what the ready-to-run key reads as well gives both findings.
+TEST_F(DatabaseCheck, AChangeOfWhatTheKeyDescribesIsFoundInBoth) {
+    EXPECT_THAT(Findings("INSERT INTO Monster (ID, Creature, Terrain, Climate, HD, HDSides, AC, [Att #]) "
+                         "VALUES (2, 'Bat', 'Hills', 'Cold', 1, 8, '7', '1');"),
+                ElementsAre("MonsterHabitat, column MonsterID: \"Bat\" has no row; the ready-to-run key takes it "
+                            "for a land creature in groups of 1 to a few"));
+    EXPECT_THAT(Findings("UPDATE Containers SET Description = 'a sack.' WHERE ID = 2;"),
+                ElementsAre("ContainerTraits, the row with ID 2, column Description: names \"a chest.\", which "
+                            "does not exist",
+                            "ContainerTraits, column Description: \"a sack.\" has no row; the ready-to-run key "
+                            "puts no treasure in it"));
+    EXPECT_THAT(Findings("UPDATE Traps SET Location = 'Door' WHERE ID = 1;"),
+                ElementsAre("TrapFit, the row with ID 1, column TrapName: the trap \"Pit\" is never set in a room "
+                            "(its Location)"));
+}
+
+TEST_F(DatabaseCheck, TheReadyToRunTablesAreChecked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DROP TABLE Hooks;", "Hooks: there is no such table; the program reads it"},
+        {"DELETE FROM RoomTraits;",
+         "RoomTraits, column RoomID: \"Cellar\" has no row; the ready-to-run key takes it for a built, dry room "
+         "that keeps nothing"},
+        {"UPDATE RoomTraits SET Nature = 'stone';",
+         "RoomTraits, the row with ID 1, column Nature: \"stone\" is none of built or natural"},
+        {"UPDATE RoomTraits SET Holds = 'food wet';",
+         "RoomTraits, the row with ID 1, column Holds: Holds names only what a room keeps (books, food, ...), "
+         "without \"!\"; its nature and water have columns of their own"},
+        {"UPDATE RoomTraits SET Holds = 'gold';",
+         "RoomTraits, the row with ID 1, column Holds: \"gold\" is no room tag; the tags are built, natural, "
+         "dry, wet and those of RoomTraits.Holds"},
+        {"DELETE FROM RoomLooks WHERE ID = 3;",
+         "RoomLooks, column RoomID: the room type \"Cellar\" has 2 looks; it needs at least 3 so that a level "
+         "need not repeat one"},
+        {"UPDATE RoomLooks SET Text = 'Barrels by the door.' WHERE ID = 1;",
+         "RoomLooks, the row with ID 1, column Text: the text claims \"the door\", which the map may not show: a "
+         "room's text may claim only what every room has (its walls, corners, floor and ceiling), never a door, "
+         "doorway, entrance, a shape other than a rectangle, or a passage outside"},
+        {"UPDATE RoomDescriptions SET Description = 'An L-shaped <Air> room.';",
+         "RoomDescriptions, the row with ID 1, column Description: the text claims \"L-shaped\", which the map "
+         "may not show: a room's text may claim only what every room has (its walls, corners, floor and "
+         "ceiling), never a door, doorway, entrance, a shape other than a rectangle, or a passage outside"},
+        {"UPDATE FeatureFit SET Needs = 'dusty' WHERE ID = 1;",
+         "FeatureFit, the row with ID 1, column Needs: \"dusty\" is no room tag; the tags are built, natural, "
+         "dry, wet and those of RoomTraits.Holds"},
+        {"DELETE FROM KeyFeatureValues WHERE ID IN (19, 20);",
+         "KeyFeatureValues, column FeatureName: the feature \"Smell\" has 19 values in FeatureValues and "
+         "KeyFeatureValues together; it needs at least 20 so that its sentences need not repeat"},
+        {"UPDATE KeyFeatureValues SET Name = 'sour' WHERE ID = 1;",
+         "KeyFeatureValues, the row with ID 1, column Name: the feature \"Smell\" has the value \"sour\" "
+         "already"},
+        {"UPDATE KeyFeatureValues SET Name = 'round room' WHERE ID = 2;",
+         "KeyFeatureValues, the row with ID 2, column Name: the text claims \"round room\", which the map may "
+         "not show: a room's text may claim only what every room has (its walls, corners, floor and ceiling), "
+         "never a door, doorway, entrance, a shape other than a rectangle, or a passage outside"},
+        {"UPDATE ItemFit SET ItemID = 7;",
+         "ItemFit, the row with ID 1, column ItemID: no item of table Items has the ID 7"},
+        {"UPDATE MonsterHabitat SET GroupMin = 5, GroupMax = 2;",
+         "MonsterHabitat, the row with ID 1, column GroupMax: a group runs from GroupMin to GroupMax within 1 to "
+         "20, not 5 to 2"},
+        {"UPDATE MonsterHabitat SET Mind = 'any';",
+         "MonsterHabitat, the row with ID 1, column Mind: a creature's mind is animal, mindless or thinking"},
+        {"UPDATE MonsterHabitat SET LeaderID = 1, LeaderNote = 'it leads';",
+         "MonsterHabitat, the row with ID 1, column LeaderID: a creature cannot lead its own kind as another"},
+        {"UPDATE MonsterHabitat SET LeaderNote = 'it leads';",
+         "MonsterHabitat, the row with ID 1, column LeaderID: a leader needs a note saying why it leads, and a "
+         "note a leader"},
+        {"UPDATE Activities SET Water = 'any' WHERE ID = 2;",
+         "Activities, column Water: no activity is for creatures in water (Water wet)"},
+        {"UPDATE HoardDetails SET Kind = 'gem' WHERE ID = 1;",
+         "HoardDetails, the row with ID 1, column Kind: the hoard entry is coins (Hoard.Coins 1), so its kind is "
+         "coins"},
+        {"UPDATE HoardDetails SET Kind = 'potion' WHERE ID = 2;",
+         "HoardDetails, the row with ID 2, column Kind: an entry always magical (Hoard.Magical Y) is of kind "
+         "magic"},
+        {"UPDATE HoardDetails SET Effect = 'Heals.' WHERE ID = 2;",
+         "HoardDetails, the row with ID 2, column Effect: the effect of an item with a bonus says where it goes: "
+         "{bonus}"},
+        {"UPDATE HoardDetails SET Curse = NULL WHERE ID = 2;",
+         "HoardDetails, the row with ID 2, column Curse: an item with a bonus needs a line on what its cursed "
+         "form does"},
+        {"UPDATE HoardDetails SET ListPrice = 0 WHERE ID = 1;",
+         "HoardDetails, the row with ID 1, column ListPrice: an entry of kind coins needs a list price above 0"},
+        {"DELETE FROM HoardDetails WHERE ID = 3;",
+         "HoardDetails, column Description: \"silver comb\" has no row; the ready-to-run key leaves the entry "
+         "out of its hoards"},
+        {"UPDATE ContainerTraits SET Size = 'none' WHERE ID = 2;",
+         "ContainerTraits, the row with ID 2, column Size: the size none is for the row \"None\" alone, and "
+         "only it"},
+        {"DELETE FROM HidingPlaces WHERE ID = 2;",
+         "HidingPlaces, column Needs: no row fits a natural cave that keeps nothing"},
+        {"DELETE FROM TrapFit WHERE ID = 2;",
+         "TrapFit, column TrapName: \"Dart\" has no row; the ready-to-run key sets it in any room with no line "
+         "of its own"},
+        {"UPDATE Hooks SET Text = '{first} in room {first_room} keeps a key.' WHERE ID = 1;",
+         "Hooks, the row with ID 1, column Text: a hook of kind key holds {place_room} exactly once"},
+        {"UPDATE Hooks SET Text = Text || ' {second}' WHERE ID = 2;",
+         "Hooks, the row with ID 2, column Text: the text holds a bracket or a placeholder its kind does not "
+         "fill"},
+        {"DELETE FROM Hooks WHERE ID = 3;", "Hooks, column Kind: no hook is of kind rivalry"},
+        {"UPDATE KeySettings SET Value = '2.5';",
+         "KeySettings, the row with ID 1, column Value: FeetPerSquare is a whole number of feet from 1 to 100"},
     };
     for (const auto& [change, finding] : cases) {
         EXPECT_THAT(Findings(change), ElementsAre(finding)) << change;

@@ -29,10 +29,11 @@ ProfileAnswers Sample() {
     answers.Subterranean = false;
     answers.Monsters = {"Goblin", "Orc", "Troll"};
     answers.JoinEveryRoom = true;
+    answers.ReadyToRun = true;
     return answers;
 }
 
-TEST(DungeonProfile, ASaveWritesTwoSectionsAndTenEntriesInTheirOrder) {
+TEST(DungeonProfile, ASaveWritesTwoSectionsAndElevenEntriesInTheirOrder) {
     test::TempDir dir;
     const std::string path = dir.File("keep.mvx");
     SaveProfile(path, Sample());
@@ -48,6 +49,7 @@ TEST(DungeonProfile, ASaveWritesTwoSectionsAndTenEntriesInTheirOrder) {
               "Climate=Temperate\r\n"
               "chkSub=0\r\n"
               "JoinEveryRoom=1\r\n"
+              "ReadyToRun=1\r\n"
               "[Monsters]\r\n"
               "1=Goblin\r\n"
               "2=Orc\r\n"
@@ -65,6 +67,7 @@ TEST(DungeonProfile, ASaveWritesTwoSectionsAndTenEntriesInTheirOrder) {
     EXPECT_EQ(opened.MonToLevel, "5");
     EXPECT_FALSE(opened.Subterranean);
     EXPECT_TRUE(opened.JoinEveryRoom);
+    EXPECT_TRUE(opened.ReadyToRun);
     EXPECT_EQ(opened.Terrain, "Any") << "terrain and climate are saved but not read back";
     EXPECT_EQ(opened.Monsters, Sample().Monsters);
 }
@@ -88,8 +91,10 @@ TEST(DungeonProfile, AProfileWrittenOnWindowsOpensWithItsValues) {
     ProfileAnswers opened;
     opened.Subterranean = false;
     opened.JoinEveryRoom = true;
+    opened.ReadyToRun = true;
     EXPECT_EQ(LoadProfile(path, opened).end, ProfileLoadEnd::Complete);
     EXPECT_FALSE(opened.JoinEveryRoom) << "a profile of an older program: not joined";
+    EXPECT_FALSE(opened.ReadyToRun) << "a profile of an older program: the classic key";
     EXPECT_EQ(opened.DMName, "Caf\xC3\xA9 Owner");
     EXPECT_EQ(opened.Adventure, "Na\xC3\xAFve Quest ")
         << "quotes keep the blanks, the read drops the leading ones";
@@ -108,7 +113,7 @@ TEST(DungeonProfile, AProfileWrittenOnWindowsOpensWithItsValues) {
     EXPECT_NE(bytes.find("; notes from the game master\r\n"), std::string::npos);
     EXPECT_NE(
         bytes.find(
-            "\r\nMonFromLevel=\r\nClimate=Any\r\nJoinEveryRoom=0\r\n[Monsters]\r\n1=Dwarf\r\n"),
+            "\r\nMonFromLevel=\r\nClimate=Any\r\nJoinEveryRoom=0\r\nReadyToRun=0\r\n[Monsters]\r\n1=Dwarf\r\n"),
         std::string::npos)
         << bytes;
     EXPECT_NE(bytes.find("\r\nCHKSUB=1\r\n"), std::string::npos) << bytes;

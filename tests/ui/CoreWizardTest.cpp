@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -235,6 +236,68 @@ class CoreWizardTest : public QObject {
         const std::string apart = cli("cli-apart.rtf", {"--levels", "2"});
         QVERIFY(apart.size() > 10000);
         QVERIFY(written != apart);
+    }
+
+    // "Ready to run" on page 1 says what it does, shows both stairs in the
+    // preview, writes what mirvex-cli --ready-to-run writes, and goes into a
+    // profile and comes back from it.
+    void readyToRunThroughTheWizardThePreviewTheCliAndAProfile() {
+        CoreWizard core(MIRVEX_DATABASE_PATH);
+        ScriptedPrompts prompts;
+        frmMirvex window(core, prompts, 1ms);
+        QVERIFY(window.Form_Load(frmMirvex::Splash::Skip));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* ready = Find<QCheckBox>(window, "chkReadyToRun");
+        QCOMPARE(ready->text(), QStringLiteral("Read&y to run"));
+        QVERIFY(ready->toolTip().contains(QStringLiteral("overview of each level")));
+        QVERIFY(!ready->isChecked());
+        Find<QLineEdit>(window, "txtLevels")->setText("2");
+        Find<QLineEdit>(window, "txtSeed")->setText("515");
+        QTest::mouseClick(ready, Qt::LeftButton, {}, QPoint(ready->height() / 2, ready->height() / 2));
+        QVERIFY(ready->isChecked());
+
+        auto* preview = window.findChild<PreviewPanel*>();
+        QTRY_VERIFY_WITH_TIMEOUT(preview->ShownOptions() == window.OptionsFromControls(), 120000);
+        const Level& shown = preview->ShownLevel();
+        QCOMPARE(shown.Number, 1);
+        QVERIFY(shown.StairsDown.has_value());
+        const auto drawn = [&](MapPart part) {
+            const auto& shapes = preview->Map().Drawing().Shapes();
+            return std::any_of(shapes.begin(), shapes.end(), [&](const MapShape& shape) { return shape.Part == part; });
+        };
+        QVERIFY(drawn(MapPart::StairsRung));
+        QVERIFY(drawn(MapPart::StairsDown));
+
+        const QString profile = dir.filePath("ready.mvx");
+        prompts.SaveAnswers.push_back(profile);
+        window.mnuFile_Save_Click();
+        QVERIFY(ReadFile(profile.toStdString()).find("ReadyToRun=1\r\n") != std::string::npos);
+        ready->setChecked(false);
+        prompts.OpenAnswers.push_back(profile);
+        window.mnuFile_Open_Click();
+        QVERIFY(ready->isChecked());
+
+        const QString document = dir.filePath("wizard-ready.rtf");
+        prompts.SaveAnswers.push_back(document);
+        prompts.QuestionAnswers.push_back(1);  // no monster chosen: "No Monsters"
+        QTest::mouseClick(Find<QPushButton>(window, "Command4"), Qt::LeftButton);
+        QCOMPARE(prompts.Messages.back().Text, QStringLiteral("Dungeon Complete"));
+        const std::string written = ReadFile(document.toStdString());
+        QVERIFY(written.find("at a glance") != std::string::npos);
+
+        const auto cli = [&](const QString& name, QStringList extra) {
+            const QString path = dir.filePath(name);
+            QProcess process;
+            process.start(QStringLiteral(MIRVEX_CLI_PATH),
+                          QStringList{"-o", path, "--database", MIRVEX_DATABASE_PATH, "--seed", "515",
+                                      "--no-monsters"} +
+                              extra);
+            if (!process.waitForFinished(60000) || process.exitCode() != 0) return std::string();
+            return ReadFile(path.toStdString());
+        };
+        QVERIFY(written == cli("cli-ready.rtf", {"--levels", "2", "--ready-to-run"}));
+        QVERIFY(written == cli("cli-ready-profile.rtf", {"--profile", profile}));
     }
 };
 

@@ -915,8 +915,8 @@ class WizardTest : public QObject {
             "txtFromLevel", "lstTerrain",       "chkSub",      "lstClimate",
             "Command5",     "cmdRight1",        "List1",       "List2",
             "cmdRight0",    "cmdLeft0",         "txtNumRooms", "chkEveryEncounter",
-            "txtToLevel",   "chkAdvGrid",       "chkJoinEveryRoom", "cmdBack",
-            "cmdNext",      "Command4"};
+            "txtToLevel",   "chkAdvGrid",       "chkJoinEveryRoom", "chkReadyToRun",
+            "cmdBack",      "cmdNext",          "Command4"};
         QStringList chain;
         QWidget* widget = Find<QLineEdit>("txtDM");
         do {
