@@ -11,7 +11,7 @@ test('a link carries every answer there and back, and the defaults not at all', 
   const answers = {
     ...defaultAnswers(),
     dmName: 'Renée & Co', dungeon: 'The "Deep" #1', adventure: 'a=b?c', levels: '3', maxRooms: '60.5',
-    adventurersGrid: false, joinEveryRoom: true, monFromLevel: '2', monToLevel: '7', terrain: 'Deep Caverns',
+    adventurersGrid: false, joinEveryRoom: true, readyToRun: true, monFromLevel: '2', monToLevel: '7', terrain: 'Deep Caverns',
     climate: 'Cold', subterranean: false, everyRoomEncounter: true, monsters: ['Bog Cat', 'Black Bear', 'Zombie, Lesser'],
     seed: '18446744073709551615', mapStyle: 'picture', json: true, mapFormats: ['png', 'svg', 'vtt'],
     pixelsPerGrid: '140',

@@ -65,6 +65,14 @@ const cases = [
       'Alley Cutpurse'],
     slug: 'dungeon-18446744073709551615',
   },
+  {
+    name: 'ready to run, three levels',
+    answers: { levels: '3', monFromLevel: '1', monToLevel: '6', readyToRun: true, seed: '29',
+      monsters: ['Alley Cutpurse', 'Black Bear', 'Bone Warden', 'Goblin'] },
+    flags: ['--levels', '3', '--from-level', '1', '--to-level', '6', '--ready-to-run', '--seed', '29',
+      '--monster', 'Alley Cutpurse', '--monster', 'Black Bear', '--monster', 'Bone Warden', '--monster', 'Goblin'],
+    slug: 'dungeon-29',
+  },
 ];
 
 test('the lists the wizard offers', () => {
@@ -103,6 +111,7 @@ test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
     const mapOnly = (level) => ({
       ...level,
       rooms: level.rooms.map((room) => ({ ...room, type: null, heading: null, bookmark: null })),
+      summary: null,
       room_key: [],
       contributions: [],
     });

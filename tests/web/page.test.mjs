@@ -54,6 +54,7 @@ function address(answers) {
   if (answers.subterranean === false) parameters.set('sub', '0');
   if (answers.everyRoomEncounter) parameters.set('every', '1');
   if (answers.joinEveryRoom) parameters.set('join', '1');
+  if (answers.readyToRun) parameters.set('ready', '1');
   if (answers.mapStyle === 'picture') parameters.set('style', 'picture');
   parameters.set('json', '1');
   for (const monster of answers.monsters ?? []) parameters.append('monster', monster);
@@ -129,6 +130,7 @@ describe('the page', () => {
     { name: 'monsters, every room an encounter, no grid', answers: { levels: '2', maxRooms: '20', monFromLevel: '1', monToLevel: '4', everyRoomEncounter: true, adventurersGrid: false, seed: '18446744073709551615', monsters: ['Alley Cutpurse', 'Black Bear', 'Bone Warden'] } },
     { name: 'a terrain without subterranean', answers: { levels: '2', terrain: 'Forest', subterranean: false, seed: '5' } },
     { name: 'every room joined', answers: { levels: '2', maxRooms: '30', joinEveryRoom: true, seed: '4242' } },
+    { name: 'ready to run', answers: { levels: '3', maxRooms: '30', monFromLevel: '1', monToLevel: '6', readyToRun: true, seed: '2929', monsters: ['Alley Cutpurse', 'Black Bear', 'Bone Warden', 'Cellar Rat', 'Goblin'] } },
   ];
   for (const { name, answers } of matrix) {
     test(`writes the CLI's RTF and JSON byte for byte: ${name}`, async () => {

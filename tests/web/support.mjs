@@ -144,6 +144,7 @@ export async function runCli(answers, folder, { document = 'dungeon.rtf', json =
   if (answers.subterranean === false) args.push('--no-subterranean');
   if (answers.everyRoomEncounter) args.push('--every-room-encounter');
   if (answers.joinEveryRoom) args.push('--join-every-room');
+  if (answers.readyToRun) args.push('--ready-to-run');
   if (answers.mapStyle === 'picture') args.push('--map-style', 'picture');
   if (answers.monsters?.length) for (const monster of answers.monsters) args.push('--monster', monster);
   else args.push('--no-monsters');
