@@ -1,6 +1,37 @@
 -- The rooms each feature (Features.FeatureName) fits, in the ready-to-run key:
 -- one row per feature; Needs as in RoomTraits ('' fits every room).
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Smell', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Noise', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Draught', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Temperature', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Lighting', 'built');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Furniture', 'built !furniture');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Webs', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Dust', 'dry');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Water', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Inscription', 'built');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Statue', 'built');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Carving', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Pests', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Fungus', '!fire');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Echo', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Feeling', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Spill', 'dry');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Drain', 'built');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Bones', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Niche', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Fixture', 'built');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Rubble', 'built');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Tracks', 'dry');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Haze', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Pillars', 'built');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Mural', 'built');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Tremor', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Crack', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Aura', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Clutter', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Banner', 'built');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Altar', 'built !refuse');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Hearth', 'built dry !fire');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Cage', '');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Curtain', 'built');
