@@ -5,7 +5,7 @@ INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Noise', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Draught', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Temperature', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Lighting', 'built');
-INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Furniture', 'built !furniture');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Furniture', 'built dry !furniture');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Webs', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Dust', 'dry');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Water', '');
