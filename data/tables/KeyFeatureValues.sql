@@ -30,8 +30,8 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'mushro
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'cold soot', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'goat', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'chalk dust', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'fresh sawdust', 'tools');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'scorched leather', 'tools');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'grease and old sweat', 'tools');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'hot tallow', 'tools');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'stale bread', 'food');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'onions', 'food');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'smoked fish', 'food');
@@ -40,7 +40,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'roasti
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'stale beer', 'drink');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'spilt wine gone sour', 'drink');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'stale urine', 'refuse');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'sewage', 'refuse');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'sewage', 'refuse built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'dung and straw', 'animals');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'wet feathers', 'animals');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'old incense', 'altar');
@@ -202,8 +202,8 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a 
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a wooden screen and a dressing stool', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a lectern and a kneeling bench', 'altar');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a bench fitted with shackle rings', 'prison');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a butcher''s block', 'food');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a pair of hammocks', 'beds');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a row of empty grain bins', 'food');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a pair of hammocks', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Furniture', 'a mourner''s bench', 'dead');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in a thin, trembling veil', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'like torn lace', '');
@@ -271,7 +271,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in a fi
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in gritty heaps of powdered rock', 'natural');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in a layer of powdered bone', 'dead');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in a fine film of chaff', 'food');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in a fine layer of sawdust', 'tools');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in a film of grit and shavings', 'tools');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in a film of rust-red filings', 'tools');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in soft grey heaps that were once papers', 'books');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Dust', 'in a layer scored long ago by a broom', 'built');
@@ -495,7 +495,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'lye', 
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'dried salt', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'bile-yellow slime', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'spilt soup', 'food');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'paint', 'art');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'paint', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'old melted wax', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'smeared blood', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Spill', 'something that glitters', 'magic');
@@ -523,7 +523,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'far de
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'plugged with a wooden bung', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'webbed over by a patient spider', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'choked with hair and soap', 'wet');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'stained with dye', 'tools');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'clogged with shavings and grit', 'tools');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'caked with old blood', 'prison');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'mouse bones', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'sheep bones', '');
@@ -668,7 +668,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'yellow 
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'cooking smoke', 'food fire');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'damp fog', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'fine flour', 'food');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'sawdust', 'tools');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'oily lamp smoke', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'coal smoke', 'fire');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'sour-smelling vapour', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'flying ash', '');
@@ -789,7 +789,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'crac
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'odd boots', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'torn sacks', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'lengths of frayed rope', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'bits of broken harness', 'animals');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'bits of broken harness', 'animals built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'chicken feathers', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'walnut shells', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'gnawed cheese rinds', 'food');
@@ -814,7 +814,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'eggs
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'tangles of string', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'worn-out brushes', 'tools');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'broken tool handles', 'tools');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'bent horseshoes', 'animals');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'bent horseshoes', 'animals built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'tufts of straw', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'soggy bread crusts', 'food');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'clay pipe stems', '');
@@ -842,7 +842,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'stub
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'gnawed nutshells', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'splinters of bone', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'knots of torn fishing net', 'wet');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'pieces of driftwood', 'wet');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'pieces of driftwood', 'wet natural');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'snail shells', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Banner', 'a silver stag', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Banner', 'two crossed axes', '');
