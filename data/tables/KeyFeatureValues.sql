@@ -375,8 +375,8 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'weasel
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'polecats', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'feral cats', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'badgers', 'natural');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'pigeons', 'built');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'jackdaws', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'moles', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'hedgehogs', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'owls', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'woodworm', 'built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Pests', 'silverfish', 'books');
@@ -522,7 +522,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'cruste
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'far deeper than it looks', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'plugged with a wooden bung', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'webbed over by a patient spider', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'choked with hair and soap', 'wet');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'choked with hair and soap', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'clogged with shavings and grit', 'tools');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Drain', 'caked with old blood', 'prison');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'mouse bones', '');
@@ -534,7 +534,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'dog bo
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'broken teeth', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'cracked marrow bones', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'bat skeletons', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'frog bones', 'wet');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'frog bones', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'snake vertebrae', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'toe bones', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'crow skulls', '');
@@ -547,7 +547,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'boar t
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'horse teeth', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'charred ribs', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'rabbit skulls', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'eel bones', 'wet');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'eel bones', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'skull fragments', 'dead');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Bones', 'lamb bones', 'food');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Niche', 'a clay oil lamp', '');
@@ -841,8 +841,8 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'with
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'stubs of incense', 'altar');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'gnawed nutshells', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'splinters of bone', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'knots of torn fishing net', 'wet');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'pieces of driftwood', 'wet natural');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'knots of torn fishing net', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'pieces of driftwood', 'natural');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'snail shells', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Banner', 'a silver stag', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Banner', 'two crossed axes', '');
