@@ -1,16 +1,16 @@
 -- Where treasure is hidden in a room that nothing guards, read after "Hidden ":
 -- a place every room of the Needs has; name no door, doorway or shape.
-INSERT INTO HidingPlaces (Text, Needs) VALUES ('under a loose flagstone in the middle of the floor', 'built');
+INSERT INTO HidingPlaces (Text, Needs) VALUES ('under a loose flagstone in the middle of the floor', 'built dry');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('behind a loose block low in one wall, in a space packed with rags', 'built');
-INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a hollow under the floor, beneath a slab that lifts with a knife blade', 'built');
+INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a hollow under the floor, beneath a slab that lifts with a knife blade', 'built dry');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('inside the wall, behind a square of plaster that sounds hollow when knocked', 'built');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a cavity high in one wall, behind a block that takes a ladder or a shoulder to reach', 'built');
-INSERT INTO HidingPlaces (Text, Needs) VALUES ('beneath a heap of broken masonry in one corner', 'built');
+INSERT INTO HidingPlaces (Text, Needs) VALUES ('beneath a heap of broken masonry in one corner', 'built dry');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('behind a carved stone in one wall that slides out when pressed hard', 'built');
-INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a pit under the floor, beneath a board and a layer of sand', 'built');
-INSERT INTO HidingPlaces (Text, Needs) VALUES ('behind a loose stone at ankle height in one corner', 'built');
+INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a pit under the floor, beneath a board and a layer of sand', 'built dry');
+INSERT INTO HidingPlaces (Text, Needs) VALUES ('behind a loose stone at ankle height in one corner', 'built dry');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a space under the lowest course of one wall, behind a stone that swings out', 'built');
-INSERT INTO HidingPlaces (Text, Needs) VALUES ('under a heap of old sacking in the darkest corner', '');
+INSERT INTO HidingPlaces (Text, Needs) VALUES ('under a heap of old sacking in the darkest corner', 'dry');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a crack high in the rock, behind a wedged stone', 'natural');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('buried a hand''s depth in the gravel of the floor, under a flat stone', 'natural');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a hollow behind a fold of flowstone low on one wall', 'natural');
