@@ -437,7 +437,7 @@ INSERT INTO Lists (ID, Name, Item) VALUES (413, 'Shape', 'split into two halves 
 INSERT INTO Lists (ID, Name, Item) VALUES (414, 'Shape', 'tall and gloomy');
 INSERT INTO Lists (ID, Name, Item) VALUES (415, 'Shape', 'rectangular and neatly proportioned');
 INSERT INTO Lists (ID, Name, Item) VALUES (416, 'Shape', 'draughty and cold');
-INSERT INTO Lists (ID, Name, Item) VALUES (417, 'Shape', 'grand in its day, now shabby');
+INSERT INTO Lists (ID, Name, Item) VALUES (417, 'Shape', 'shabby, though once grand');
 INSERT INTO Lists (ID, Name, Item) VALUES (418, 'Shape', 'damp and chill');
 INSERT INTO Lists (ID, Name, Item) VALUES (419, 'Shape', 'darker toward the back');
 INSERT INTO Lists (ID, Name, Item) VALUES (420, 'Shape', 'stepped in shallow terraces');
