@@ -14,12 +14,12 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'old sw
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'rotten eggs', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'burnt hair', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'stagnant water', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'cloves', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'cloves', 'built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'musk', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'wet wool', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'something long dead', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'pitch', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'lavender', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'lavender', 'built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'bitter almonds', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'scorched cloth', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Smell', 'brine', '');
@@ -117,7 +117,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from somewhere behind the walls', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'thick with spores', 'fungus');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'sweet with the smell of baking', 'food');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'with the chill of deep water', 'wet');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'sharply, in cold bursts', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from between the flagstones', 'built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'always from the same corner', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from high overhead', '');
