@@ -1,7 +1,7 @@
 -- Where treasure is hidden in a room that nothing guards, read after "Hidden ":
 -- a place every room of the Needs has; name no door, doorway or shape.
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('under a loose flagstone in the middle of the floor', 'built dry');
-INSERT INTO HidingPlaces (Text, Needs) VALUES ('behind a loose block low in one wall, in a space packed with rags', 'built');
+INSERT INTO HidingPlaces (Text, Needs) VALUES ('behind a loose block low in one wall, where the mortar has been scraped out', 'built');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a hollow under the floor, beneath a slab that lifts with a knife blade', 'built dry');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('inside the wall, behind a square of plaster that sounds hollow when knocked', 'built');
 INSERT INTO HidingPlaces (Text, Needs) VALUES ('in a cavity high in one wall, behind a block that takes a ladder or a shoulder to reach', 'built');
