@@ -224,7 +224,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'low eno
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'thick enough to hide the ceiling', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in sagging hammocks full of grit', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in silvery threads that cling to anything they touch', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in shreds, lately torn', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in freshly torn shreds', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in neat wheels, each with a dried husk at its centre', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'full of the wings of moths', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'like tufts of wool on a thorn bush', '');
