@@ -117,7 +117,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from somewhere behind the walls', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'thick with spores', 'fungus');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'sweet with the smell of baking', 'food');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'sharply, in cold bursts', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'in sharp, cold bursts', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from between the flagstones', 'built');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'always from the same corner', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Draught', 'from high overhead', '');
@@ -225,7 +225,7 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'thick e
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in sagging hammocks full of grit', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in silvery threads that cling to anything they touch', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in freshly torn shreds', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in neat wheels, each with a dried husk at its centre', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'in neat wheels with dried husks at their centres', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'full of the wings of moths', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'like tufts of wool on a thorn bush', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Webs', 'from the tips of the stalactites', 'natural');
@@ -439,8 +439,8 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'from th
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'from below the floor', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'in a hiss', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'like water dripping', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'softly, then loudly', '');
-INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'over and over, fainter each time', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'first softly and then loudly', '');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'over and over, fainter each time,', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'deep and hollow', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'flatly', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Echo', 'with a sound like laughter', '');
