@@ -80,7 +80,7 @@ INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, Grou
 INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (71, 'Highway Captains', 'land', 'any', 1, 1, 'thinking', NULL, NULL);
 INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (72, 'Salt-cured Dead', 'land', 'built', 2, 6, 'mindless', NULL, NULL);
 INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (73, 'Quillbacks', 'land', 'natural', 1, 3, 'animal', NULL, NULL);
-INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (74, 'Ice Toads', 'land', 'natural', 1, 3, 'thinking', NULL, NULL);
+INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (74, 'Ice Toads', 'land', 'natural', 1, 3, 'animal', NULL, NULL);
 INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (75, 'Empty Helms', 'land', 'built', 1, 3, 'mindless', NULL, NULL);
 INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (76, 'Bog Cats', 'amphibious', 'natural', 1, 2, 'animal', NULL, NULL);
 INSERT INTO MonsterHabitat (MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote) VALUES (77, 'Reef Eels', 'swim', 'any', 1, 3, 'animal', NULL, NULL);
