@@ -41,7 +41,7 @@ INSERT INTO Activities (Mind, Water, Text) VALUES ('mindless', 'any', 'slowly pu
 INSERT INTO Activities (Mind, Water, Text) VALUES ('mindless', 'any', 'pacing between two corners of the room over and over; a party that times the pacing can cross unnoticed');
 INSERT INTO Activities (Mind, Water, Text) VALUES ('mindless', 'any', 'waiting where the warmth of the last torch to pass still lingers, and turning at once toward any new light');
 INSERT INTO Activities (Mind, Water, Text) VALUES ('mindless', 'any', 'blocking the middle of the room, striking at anything that moves and ignoring anything that keeps still');
-INSERT INTO Activities (Mind, Water, Text) VALUES ('thinking', 'any', 'playing at knucklebones for copper stakes, weapons set aside');
+INSERT INTO Activities (Mind, Water, Text) VALUES ('thinking', 'any', 'deep in talk or thought, and slow to notice anyone coming');
 INSERT INTO Activities (Mind, Water, Text) VALUES ('thinking', 'any', 'counting and recounting the last haul by candlelight; the party gains surprise on 1-3 on a d6');
 INSERT INTO Activities (Mind, Water, Text) VALUES ('thinking', 'any', 'admiring a newly taken trophy and slow to look up; the party acts first in the first round');
 INSERT INTO Activities (Mind, Water, Text) VALUES ('thinking', 'any', 'alert and on guard, raising the alarm with a great shout before doing anything else');

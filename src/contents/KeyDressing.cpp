@@ -29,6 +29,21 @@ std::vector<FittingText> ClaimFree(const std::vector<FittingText>& texts) {
     return kept;
 }
 
+// Words that put water a creature could swim in into a room.
+bool SpeaksOfStandingWater(const std::string& text) {
+    for (const char* word : {"flood", "pool", "stagnant", "ankle-deep", "knee-deep", "waist-deep", "standing water"}) {
+        if (text.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// An item that is itself a door would read as one of the room's exits.
+bool IsADoor(const std::string& item) {
+    const std::size_t last = item.find_last_of(' ');
+    const std::string word = item.substr(last == std::string::npos ? 0 : last + 1);
+    return word == "door" || word == "doors";
+}
+
 }  // namespace
 
 std::string FillTagLine(const std::string& featureName, const std::string& tagLine, const std::string& value) {
@@ -100,9 +115,8 @@ std::string RoomDescription(RoomDressingInput& in, std::int32_t roomTypeId, Room
             continue;
         }
         if (expanded.empty() || MapClaim(expanded) || in.Usage.OnLevel(expanded) > 0) continue;
-        // A description that speaks of water belongs where there is some.
-        const bool wet = (room & *RoomTagBit("wet")) != 0;
-        if (!wet && expanded.find("flood") != std::string::npos) continue;
+        // Standing water belongs where the room has some.
+        if ((room & *RoomTagBit("wet")) == 0 && SpeaksOfStandingWater(expanded)) continue;
         in.Usage.Use(expanded);
         return description.empty() ? expanded : description + " " + expanded;
     }
@@ -150,7 +164,7 @@ std::vector<std::string> RoomItemList(RoomDressingInput& in, const RoomType& typ
                 if (fit != in.Key.ItemFits.end() && !fit->second.Fits(room)) continue;
             }
             const std::string* text = in.Data.ItemNames.Find(std::to_string(id));
-            if (text != nullptr && !text->empty() && !MapClaim(*text)) found.push_back(*text);
+            if (text != nullptr && !text->empty() && !MapClaim(*text) && !IsADoor(*text)) found.push_back(*text);
         }
         return found;
     };

@@ -136,6 +136,8 @@ std::optional<MonsterGroup> ChooseGroup(RandomSource& random, const std::vector<
         if (life.Where == Habitat::Amphibious && wet) weight *= 2.0;
         if (life.Lair == Dwelling::Natural) weight *= natural ? 2.0 : 0.5;
         if (life.Lair == Dwelling::Built) weight *= natural ? 0.5 : 2.0;
+        // A creature too big for the room's floor does not live there.
+        if (squares < SquaresEach(monsters[i].Row)) weight = 0;
         weights[i] = weight;
     }
     const std::size_t chosen = PickWeighted(random, weights);

@@ -186,9 +186,10 @@ KeyTreasure MakeTreasure(RandomSource& random, const TreasureTable& table, Treas
         }
     }
 
-    // A container that can hold it: the one drawn, else the next that can.
-    const bool contained = source != TreasureSource::Hidden || Chance(random, 0.5);
-    if (contained && !table.Containers.empty()) {
+    // A container that can hold it: the one drawn, else the next that can. A
+    // hidden hoard lies where it is hidden; a container's words would name a
+    // place of their own.
+    if (source != TreasureSource::Hidden && !table.Containers.empty()) {
         const std::size_t first = PickIndex(random, table.Containers.size());
         for (std::size_t k = 0; k < table.Containers.size(); ++k) {
             const TreasureTable::Container& container = table.Containers[(first + k) % table.Containers.size()];

@@ -174,35 +174,49 @@ void ReadyToRunKey::WriteLevelKey(LevelKeyContext& context, Level& level) {
         }
     }
 
-    // What each room holds: monsters in about a third of the rooms, a trap or a
-    // special feature in another third, nothing in the rest.
-    const bool anyMonster = !mMonsters.empty();
+    // Who lives here: a third of the rooms, dealt out as a game master does, a
+    // lair twice as likely as another room and an empty one never (or every
+    // room, when every room is to have an encounter).
     const std::vector<double> depth = DepthWeights(mMonsters, number, context.LevelCount);
+    if (!mMonsters.empty()) {
+        std::vector<double> weights(rooms, 0.0);
+        for (std::size_t i = 0; i < rooms; ++i) {
+            const Stocking stock = plans[i].Traits.Stock;
+            if (room.EveryRoomEncounter) {
+                weights[i] = 1.0;
+            } else if (stock != Stocking::Empty) {
+                weights[i] = stock == Stocking::Lair ? 2.0 : 1.0;
+            }
+        }
+        std::size_t wanted = room.EveryRoomEncounter ? rooms : (rooms + 1) / 3;
+        while (wanted > 0) {
+            const std::size_t i = PickWeighted(random, weights);
+            if (i == rooms) break;
+            weights[i] = 0;
+            const LevelRoom& map = level.Rooms[i];
+            plans[i].Group = ChooseGroup(random, mMonsters, depth, plans[i].Traits.Tags, map.Height * map.Width);
+            if (!plans[i].Group) continue;  // nothing chosen can live here: another room instead
+            plans[i].What = Content::Monsters;
+            --wanted;
+        }
+    }
+    // The other rooms: a trap or a special feature in a quarter each, nothing in
+    // the rest. A room the layout trapped keeps its trap; one that rolled a
+    // trap gets one while the level's trapped rooms stay near a sixth.
     std::size_t trapped = 0;
     for (std::size_t i = 0; i < rooms; ++i) {
         RoomPlan& plan = plans[i];
         const LevelRoom& map = level.Rooms[i];
-        const Stocking stock = plan.Traits.Stock;
-        if (stock == Stocking::Empty && !room.EveryRoomEncounter) {
-            plan.What = Content::Empty;
-        } else if (room.EveryRoomEncounter && anyMonster) {
-            plan.What = Content::Monsters;
-        } else {
-            const std::size_t roll = PickIndex(random, 6);
-            if (stock == Stocking::Lair) {
-                plan.What = roll < 4 ? Content::Monsters : roll == 4 ? Content::Trap : Content::Empty;
-            } else {
-                plan.What = roll < 2 ? Content::Monsters
-                                     : roll == 2 ? Content::Trap : roll == 3 ? Content::Special : Content::Empty;
-            }
+        if (plan.What != Content::Monsters && plan.Traits.Stock != Stocking::Empty) {
+            const std::size_t roll = PickIndex(random, 4);
+            plan.What = roll == 0 ? Content::Trap : roll == 1 ? Content::Special : Content::Empty;
         }
-        // A room the layout trapped keeps its trap; one that rolled a trap gets
-        // one while the level's trapped rooms stay near a sixth.
         if (plan.What == Content::Trap && plan.Traps.empty()) {
             const std::vector<std::int32_t> fitting = FittingTraps(trapDefs, key, plan.Traits.Tags);
             const bool fewTraps = static_cast<double>(trapped) < static_cast<double>(i + 1) / 6.0;
             if (fewTraps && !fitting.empty()) {
-                const std::int32_t row = map.Row + 1 + static_cast<std::int32_t>(PickIndex(random, static_cast<std::size_t>(map.Height - 1)));
+                const std::int32_t row =
+                    map.Row + 1 + static_cast<std::int32_t>(PickIndex(random, static_cast<std::size_t>(map.Height - 1)));
                 const std::int32_t column =
                     map.Column + 1 + static_cast<std::int32_t>(PickIndex(random, static_cast<std::size_t>(map.Width - 1)));
                 if (context.Traps.AddTrap(row, column, fitting[PickIndex(random, fitting.size())], "Room")) {
@@ -212,24 +226,6 @@ void ReadyToRunKey::WriteLevelKey(LevelKeyContext& context, Level& level) {
             if (plan.Traps.empty()) plan.What = Content::Special;
         }
         if (!plan.Traps.empty()) ++trapped;
-        if (plan.What == Content::Monsters) {
-            plan.Group = anyMonster ? ChooseGroup(random, mMonsters, depth, plan.Traits.Tags, map.Height * map.Width)
-                                    : std::nullopt;
-            if (!plan.Group) plan.What = Content::Empty;
-        }
-    }
-    // Every level has residents, when there are monsters to live there.
-    if (anyMonster && std::none_of(plans.begin(), plans.end(), [](const RoomPlan& p) { return p.Group.has_value(); })) {
-        for (std::size_t i = rooms; i-- > 0;) {
-            RoomPlan& plan = plans[i];
-            if (plan.Traits.Stock == Stocking::Empty) continue;
-            plan.Group = ChooseGroup(random, mMonsters, depth, plan.Traits.Tags,
-                                     level.Rooms[i].Height * level.Rooms[i].Width);
-            if (plan.Group) {
-                plan.What = Content::Monsters;
-                break;
-            }
-        }
     }
     // Treasure: half the lairs, a third of the trapped rooms, a quarter of the
     // special ones, a sixth of the empty ones (hidden), and every vault.
