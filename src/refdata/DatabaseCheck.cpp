@@ -670,10 +670,13 @@ class Checker {
         mHoardPresent = hoard.Present;
         for (const Row& row : hoard.Rows) {
             CheckCountAndValue(row);
+            // An entry whose Coins cannot be read has its finding already; its
+            // details are not held to it.
             if (const auto description = row.Text("Description")) {
                 const auto coins = row.Number("Coins");
                 mHoardRows.emplace(*description,
-                                   std::make_pair(coins && *coins != 0, row.Text("Magical").value_or("")));
+                                   std::make_pair(coins ? std::optional<bool>(*coins != 0) : std::nullopt,
+                                                  row.Text("Magical").value_or("")));
             }
             const auto magical = row.Text("Magical");
             if (magical && (*magical == "y" || *magical == "m")) {
@@ -776,6 +779,10 @@ class Checker {
             const std::string folded = FoldCase(*location);
             if (const auto name = row.Text("Name")) {
                 mTrapNames[FoldCase(*name)] = {*name, folded == "room" || folded == "any"};
+                // A trap of no known place has its own finding, not one for its fit.
+                if (folded != "hall" && folded != "door" && !mTrapNames[FoldCase(*name)].second) {
+                    mTrapsOfNoPlace.insert(FoldCase(*name));
+                }
             }
             if (folded != "room" && folded != "hall" && folded != "door" && folded != "any") {
                 Find("Traps", row.Label, "Location",
@@ -1082,9 +1089,11 @@ class Checker {
             if (hoard == mHoardRows.end()) continue;
             const auto& [coins, magical] = hoard->second;
             const auto name = std::string(kTreasureKindNames[*kindAt]);
-            if (coins != (kind == TreasureKind::Coins)) {
+            if (!coins) {
+                // Whether it is coins cannot be read; its own finding says so.
+            } else if (*coins != (kind == TreasureKind::Coins)) {
                 Find("HoardDetails", row.Label, "Kind",
-                     coins ? "the hoard entry is coins (Hoard.Coins 1), so its kind is coins"
+                     *coins ? "the hoard entry is coins (Hoard.Coins 1), so its kind is coins"
                            : "only coin entries (Hoard.Coins 1) are of kind coins");
             } else if (magical == "Y" && kind != TreasureKind::Magic) {
                 Find("HoardDetails", row.Label, "Kind", "an entry always magical (Hoard.Magical Y) is of kind magic");
@@ -1167,7 +1176,8 @@ class Checker {
             Needs("TrapFit", row, "Needs");
             CheckKeyText("TrapFit", row, "KeyLine");
             const auto name = row.Text("TrapName");
-            if (name && mTrapsPresent && mTrapNames.count(FoldCase(*name)) != 0 && roomTraps.count(FoldCase(*name)) == 0) {
+            if (name && mTrapsPresent && mTrapNames.count(FoldCase(*name)) != 0 && roomTraps.count(FoldCase(*name)) == 0 &&
+                mTrapsOfNoPlace.count(FoldCase(*name)) == 0) {
                 Find("TrapFit", row.Label, "TrapName", "the trap " + Quoted(*name) + " is never set in a room (its Location)");
             }
         }
@@ -1250,11 +1260,12 @@ class Checker {
     bool mItemsPresent = false;
     std::set<std::int32_t> mItemIds;
     bool mHoardPresent = false;
-    std::map<std::string, std::pair<bool, std::string>> mHoardRows;  // description -> coins, Magical
+    std::map<std::string, std::pair<std::optional<bool>, std::string>> mHoardRows;  // description -> coins, Magical
     bool mContainersPresent = false;
     std::set<std::string> mContainerTexts;
     bool mTrapsPresent = false;
     std::map<std::string, std::pair<std::string, bool>> mTrapNames;  // folded -> name, for rooms
+    std::set<std::string> mTrapsOfNoPlace;                           // folded names
 };
 
 }  // namespace

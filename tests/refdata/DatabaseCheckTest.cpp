@@ -283,7 +283,7 @@ TEST_F(DatabaseCheck, TheReadyToRunTablesAreChecked) {
          "RoomLooks, the row with ID 1, column Text: the text claims \"the door\", which the map may not show: a "
          "room's text may claim only what every room has (its walls, corners, floor and ceiling), never a door, "
          "doorway, entrance, a shape other than a rectangle, or a passage outside"},
-        {"UPDATE RoomDescriptions SET Description = 'An L-shaped <Air> room.';",
+        {"UPDATE RoomDescriptions SET Description = 'An L-shaped <Air> room.' WHERE ID = 1;",
          "RoomDescriptions, the row with ID 1, column Description: the text claims \"L-shaped\", which the map "
          "may not show: a room's text may claim only what every room has (its walls, corners, floor and "
          "ceiling), never a door, doorway, entrance, a shape other than a rectangle, or a passage outside"},

@@ -17,6 +17,7 @@
 #include "ScriptedPrompts.h"
 #include "app/gui/CoreWizard.h"
 #include "support/TestFiles.h"
+#include "ui/MapPreview.h"
 #include "ui/PreviewPanel.h"
 #include "ui/frmMirvex.h"
 

@@ -36,6 +36,8 @@ MATRIX = {
                                          "--terrain", "Forest", "--climate", "Temperate",
                                          "--no-subterranean", "--dungeon", "Ærøskøbing's “Vault”"],
     "every-room-joined": ["--seed", "4242", "--levels", "3", "--max-rooms", "30", "--join-every-room"],
+    "ready-to-run-deep": ["--seed", "29", "--levels", "6", "--max-rooms", "60", "--from-level", "1",
+                          "--to-level", "10", "--all-monsters", "--ready-to-run"],
 }
 
 BAD = {
