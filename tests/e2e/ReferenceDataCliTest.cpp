@@ -142,7 +142,7 @@ TEST(ReferenceDataCli, CheckDatabaseListsEachFindingAndExitsOneWhenThereIsAny) {
     TempDir dir;
     const std::string broken =
         test::MakeDatabase(dir,
-                           test::SchemaSql() + test::MinimalRowsSql() +
+                           test::SchemaSql() + test::MinimalRowsSql() + test::MinimalKeyRowsSql() +
                                "INSERT INTO Containers (ID, Description) VALUES (1, 'None');"
                                "UPDATE Traps SET Location = 'Ceiling';"
                                "INSERT INTO RoomToItems (ID, RoomID, ItemID) VALUES (2, 1, 7);",

@@ -50,4 +50,29 @@ INSERT INTO Traps (ID, Name, Context, Location, Description) VALUES (1, 'Pit', N
 )sql";
 }
 
+std::string MinimalKeyRowsSql() {
+    std::string sql = R"sql(
+INSERT INTO RoomTraits (ID, RoomID, Nature, Water, Holds, Stocking, Size) VALUES (1, 1, 'built', 'dry', '', 'normal', 'any');
+INSERT INTO RoomLooks (ID, RoomID, Text) VALUES (1, 1, 'Barrels.'), (2, 1, 'Sacks.'), (3, 1, 'Crates.');
+INSERT INTO FeatureFit (ID, FeatureName, Needs) VALUES (1, 'Smell', '');
+INSERT INTO MonsterHabitat (ID, MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind) VALUES (1, 1, 'Rats', 'land', 'any', 2, 6, 'animal');
+INSERT INTO Activities (ID, Mind, Water, Text) VALUES (1, 'any', 'any', 'asleep'), (2, 'any', 'wet', 'in the water');
+INSERT INTO ContainerTraits (ID, Description, Size) VALUES (1, 'None', 'none');
+INSERT INTO HidingPlaces (ID, Text, Needs) VALUES (1, 'under a flagstone', '');
+INSERT INTO TrapFit (ID, TrapName, Needs, KeyLine) VALUES (1, 'Pit', '', 'A pit.');
+INSERT INTO Specials (ID, Text, Needs) VALUES (1, 'A humming stone.', '');
+INSERT INTO Hooks (ID, Kind, Text) VALUES
+    (1, 'key', '{first} in room {first_room} would never part with the key to room {place_room}.'),
+    (2, 'prisoner', '{first} in room {first_room} took a captive, held in room {place_room}.'),
+    (3, 'rivalry', '{first} in room {first_room} and {second} in room {second_room} are rivals.');
+INSERT INTO KeySettings (ID, Name, Value) VALUES (1, 'FeetPerSquare', '10');
+)sql";
+    // Twenty values for the feature Smell, its one in FeatureValues among them.
+    for (int i = 1; i < 20; ++i) {
+        sql += "INSERT INTO KeyFeatureValues (ID, FeatureName, Name, Needs) VALUES (" + std::to_string(i) +
+               ", 'Smell', 'smell " + std::to_string(i) + "', '');\n";
+    }
+    return sql;
+}
+
 }  // namespace mirvex::test

@@ -22,5 +22,8 @@ std::string SchemaSql();
 std::string LooseSchemaSql();
 // One or two rows in every table the start-up reads need.
 std::string MinimalRowsSql();
+// The rows the ready-to-run key's tables need to describe the minimal rows
+// fully (the database check then finds nothing in them).
+std::string MinimalKeyRowsSql();
 
 }  // namespace mirvex::test
