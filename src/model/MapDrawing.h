@@ -4,6 +4,7 @@
 // writers must tell a wall from a grid line or a door's square from a trap's box.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ enum class MapPart : std::uint8_t {
     TrapLetter,  // a box without outline holding a trap's letter
     StairsDown,  // the narrowing rails and rungs of the stairs down, inside a room
 };
+// The number of parts above, for tables indexed by part.
+inline constexpr std::size_t kMapPartCount = static_cast<std::size_t>(MapPart::StairsDown) + 1;
 
 struct MapShape {
     MapShapeKind Kind = MapShapeKind::Line;

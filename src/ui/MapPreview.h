@@ -55,7 +55,7 @@ class MapPreview : public QWidget {
     bool mFitted = true;
     bool mDragging = false;
     QPointF mDragFrom;
-    std::array<int, 9> mPainted{};
+    std::array<int, kMapPartCount> mPainted{};
 };
 
 }  // namespace mirvex
