@@ -199,10 +199,12 @@ const encoder = new TextEncoder();
 //
 // The browser compiles the module's functions when they first run and
 // optimises those that run often. A document's first making would pay for all
-// of that, so while the page waits for the person, the worker makes small
-// documents of the answers given so far, one at a time, each its own task: a
-// call from the page goes first, and Generate ends the warming.
-const kWarmingRuns = 12;
+// of that, so while the page waits for the person, the worker makes one-level
+// documents of the answers given so far (each of another seed, so the runs go
+// through more of the core), one at a time, each its own task: a call from the
+// page goes first, a Generate pressed meanwhile waits for one small run at
+// most, and Generate ends the warming.
+const kWarmingRuns = 16;
 let warming = null;
 
 function stopWarming() {
@@ -212,13 +214,18 @@ function stopWarming() {
 
 function warm(answers) {
   stopWarming();
-  const levels = Math.min(2, Math.max(1, Number.parseInt(answers.levels, 10) || 1));
-  const sample = { ...answers, levels: String(levels), json: true, mapStyle: 'shapes', mapFormats: [], seed: '1' };
-  if (core.checkAnswers(sample) !== '') return;
+  const sample = { ...answers, levels: '1', json: true, mapStyle: 'shapes', mapFormats: [] };
   const state = { runs: 0, timer: 0 };
   const step = () => {
     if (warming !== state) return;
-    core.generate(sample, null, undefined);
+    const run = { ...sample, seed: String(state.runs + 1) };
+    try {
+      if (core.checkAnswers(run) === '') core.generate(run, null, undefined);
+    } catch {
+      // Answers the core refuses are for Generate to report, not the warming.
+      warming = null;
+      return;
+    }
     if (++state.runs < kWarmingRuns) state.timer = setTimeout(step);
     else warming = null;
   };
