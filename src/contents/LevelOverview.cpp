@@ -128,7 +128,11 @@ void AddHooks(RandomSource& random, const std::vector<Hook>& hooks, KeyUsage& us
         if (groups[i]) {
             if (monsters[groups[i]->Monster].Life.Thinks == Mind::Thinking) thinking.push_back(room);
         } else {
-            if (entry.Guide && entry.Guide->Treasure) unguarded.push_back(room);
+            // A hoard whose container tells of a key of its own cannot be
+            // opened by a key a resident carries.
+            if (entry.Guide && entry.Guide->Treasure && entry.Guide->Treasure->Container.find("key") == std::string::npos) {
+                unguarded.push_back(room);
+            }
             if (room != 1) quiet.push_back(room);
         }
     }

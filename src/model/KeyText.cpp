@@ -116,7 +116,12 @@ std::string TreasurePlaceText(const KeyTreasure& treasure) {
     std::string text = "In all " + GoldText(treasure.Value()) + ".";
     if (!treasure.Hidden.empty()) text += " Hidden " + WithFullStop(treasure.Hidden);
     if (!treasure.Container.empty()) text += " It lies in " + WithFullStop(treasure.Container);
-    if (treasure.Locked) text += " It is locked, and the key is elsewhere on the level (see the level's hooks).";
+    if (treasure.Locked) {
+        // A container may say already that it is locked.
+        text += treasure.Container.find("locked") != std::string::npos
+                    ? " Its key is kept elsewhere on the level (see the level's hooks)."
+                    : " It is locked, and its key is kept elsewhere on the level (see the level's hooks).";
+    }
     return text;
 }
 
