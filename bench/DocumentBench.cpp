@@ -12,6 +12,10 @@
 // BM_DocumentWithJson makes the same documents alone and together with their
 // JSON export, alternately in one run, and reports json_ratio: the time of
 // document and JSON divided by the time of the document alone.
+//
+// BM_ReadyToRunDocument makes the same documents with the classic key and
+// ready to run, alternately in one run, and reports ready_ratio: the time of
+// the ready-to-run document divided by that of the classic one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -136,6 +140,38 @@ void BM_DocumentWithJson(benchmark::State& state) {
     std::filesystem::remove(jsonPath);
 }
 BENCHMARK(BM_DocumentWithJson)
+    ->ArgNames({"max_rooms"})
+    ->Arg(30)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReadyToRunDocument(benchmark::State& state) {
+    ShippedData& shipped = Shipped();
+    const GenerationOptions classic = WholeDocument(10, static_cast<int>(state.range(0)), shipped.Monsters);
+    GenerationOptions ready = classic;
+    ready.ReadyToRun = true;
+    SeededRandomSource random(1);
+    Generator generator(random, shipped.Data, shipped.Queries);
+    const std::string path = BenchPath(Storage::Memory, "document.rtf");
+    double classicSeconds = 0;
+    double readySeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        generator.Generate(classic, path);
+        const Clock::time_point middle = Clock::now();
+        generator.Generate(ready, path);
+        const Clock::time_point end = Clock::now();
+        classicSeconds += std::chrono::duration<double>(middle - start).count();
+        readySeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["classic_ms"] = classicSeconds / iterations * 1e3;
+    state.counters["ready_ms"] = readySeconds / iterations * 1e3;
+    state.counters["ready_ratio"] = readySeconds / classicSeconds;
+    state.counters["ready_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadyToRunDocument)
     ->ArgNames({"max_rooms"})
     ->Arg(30)
     ->Arg(60)

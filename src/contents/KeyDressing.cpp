@@ -44,6 +44,16 @@ bool IsADoor(const std::string& item) {
     return word == "door" || word == "doors";
 }
 
+// Of the texts that fit the room, one used least; empty when none fits.
+std::string LeastUsedFitting(RoomDressingInput& in, const std::vector<FittingText>& texts, RoomTags room) {
+    const std::size_t pick = PickLeastUsed(
+        in.Random, texts.size(), [&](std::size_t i) { return texts[i].Needs.Fits(room); },
+        [&](std::size_t i) { return Uses(in.Usage, texts[i].Text); });
+    if (pick == texts.size()) return {};
+    in.Usage.Use(texts[pick].Text);
+    return texts[pick].Text;
+}
+
 }  // namespace
 
 std::string FillTagLine(const std::string& featureName, const std::string& tagLine, const std::string& value) {
@@ -193,24 +203,10 @@ std::vector<std::string> RoomItemList(RoomDressingInput& in, const RoomType& typ
     return items;
 }
 
-std::string RoomSpecial(RoomDressingInput& in, RoomTags room) {
-    const std::vector<FittingText>& specials = in.Tables.Specials;
-    const std::size_t pick = PickLeastUsed(
-        in.Random, specials.size(), [&](std::size_t i) { return specials[i].Needs.Fits(room); },
-        [&](std::size_t i) { return Uses(in.Usage, specials[i].Text); });
-    if (pick == specials.size()) return {};
-    in.Usage.Use(specials[pick].Text);
-    return specials[pick].Text;
-}
+std::string RoomSpecial(RoomDressingInput& in, RoomTags room) { return LeastUsedFitting(in, in.Tables.Specials, room); }
 
 std::string HidingPlace(RoomDressingInput& in, RoomTags room) {
-    const std::vector<FittingText>& places = in.Tables.HidingPlaces;
-    const std::size_t pick = PickLeastUsed(
-        in.Random, places.size(), [&](std::size_t i) { return places[i].Needs.Fits(room); },
-        [&](std::size_t i) { return Uses(in.Usage, places[i].Text); });
-    if (pick == places.size()) return {};
-    in.Usage.Use(places[pick].Text);
-    return places[pick].Text;
+    return LeastUsedFitting(in, in.Tables.HidingPlaces, room);
 }
 
 std::string GroupActivity(RoomDressingInput& in, Mind mind, bool inWater) {

@@ -37,43 +37,34 @@ INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, V
     (3, 'silver comb', 0.1, 1.5, 0, 'N', 0, 0);
 INSERT INTO Containers (ID, Description) VALUES (1, 'None'), (2, 'a chest.');
 INSERT INTO Traps (ID, Name, Context, Location, Description) VALUES (2, 'Dart', 'On a sill.', 'any', 'A dart.');
-INSERT INTO RoomTraits (ID, RoomID, Nature, Water, Holds, Stocking, Size) VALUES (1, 1, 'built', 'dry', 'food', 'normal', 'any');
-INSERT INTO RoomLooks (ID, RoomID, Text) VALUES (1, 1, 'Barrels.'), (2, 1, 'Sacks.'), (3, 1, 'Crates.');
-INSERT INTO FeatureFit (ID, FeatureName, Needs) VALUES (1, 'Smell', ''), (2, 'noise', 'built !fire');
+INSERT INTO FeatureFit (ID, FeatureName, Needs) VALUES (2, 'noise', 'built !fire');
 INSERT INTO ItemFit (ID, ItemID, Needs) VALUES (1, 2, 'built');
-INSERT INTO MonsterHabitat (ID, MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind, LeaderID, LeaderNote)
-    VALUES (1, 1, 'Rats', 'land', 'any', 2, 6, 'animal', NULL, NULL);
-INSERT INTO Activities (ID, Mind, Water, Text) VALUES (1, 'any', 'any', 'asleep'), (2, 'any', 'wet', 'in the water');
 INSERT INTO HoardDetails (ID, Description, Kind, Plural, Bulk, ListPrice, Effect, Curse) VALUES
     (1, 'gold pieces', 'coins', 'gold pieces', 'tiny', 1, NULL, NULL),
     (2, 'healing draught', 'magic', 'healing draughts', 'tiny', 50, 'Heals {bonus}.', 'Hurts {bonus}.'),
     (3, 'silver comb', 'art', 'silver combs', 'tiny', 0, NULL, NULL);
-INSERT INTO ContainerTraits (ID, Description, Size) VALUES (1, 'None', 'none'), (2, 'a chest.', 'large');
-INSERT INTO HidingPlaces (ID, Text, Needs) VALUES (1, 'under a flagstone', 'built'), (2, 'in a crack', 'natural');
-INSERT INTO TrapFit (ID, TrapName, Needs, KeyLine) VALUES (1, 'Pit', 'built', 'A pit.'), (2, 'dart', '', 'A dart.');
-INSERT INTO Specials (ID, Text, Needs) VALUES (1, 'A humming stone.', '');
-INSERT INTO Hooks (ID, Kind, Text) VALUES
-    (1, 'key', '{first} in room {first_room} would never part with the key to room {place_room}.'),
-    (2, 'prisoner', '{first} in room {first_room} took a captive, held in room {place_room}.'),
-    (3, 'rivalry', '{first} in room {first_room} and {second} in room {second_room} are rivals.');
-INSERT INTO KeySettings (ID, Name, Value) VALUES (1, 'FeetPerSquare', '10');
+INSERT INTO ContainerTraits (ID, Description, Size) VALUES (2, 'a chest.', 'large');
+INSERT INTO HidingPlaces (ID, Text, Needs) VALUES (2, 'in a crack', 'natural');
+INSERT INTO TrapFit (ID, TrapName, Needs, KeyLine) VALUES (2, 'dart', '', 'A dart.');
 )sql";
 
-// Twenty values a feature, as the check asks, the one of FeatureValues among them.
-std::string FeatureValueRows() {
-    std::string sql = "INSERT INTO KeyFeatureValues (ID, FeatureName, Name, Needs) VALUES ";
-    for (int i = 1; i <= 40; ++i) {
-        sql += std::string(i == 1 ? "" : ", ") + "(" + std::to_string(i) + ", '" + (i <= 20 ? "Smell" : "Noise") +
-               "', 'value " + std::to_string(i) + "', '')";
+// The key's tables describing the minimal rows, and these: the feature Noise
+// with its twenty values as well.
+std::string KeyRows() {
+    std::string sql = test::MinimalKeyRowsSql() +
+                      "INSERT INTO KeyFeatureValues (ID, FeatureName, Name, Needs) VALUES (20, 'Smell', 'smell 20', '');\n";
+    for (int i = 21; i <= 40; ++i) {
+        sql += "INSERT INTO KeyFeatureValues (ID, FeatureName, Name, Needs) VALUES (" + std::to_string(i) +
+               ", 'Noise', 'value " + std::to_string(i) + "', '');\n";
     }
-    return sql + ";\n";
+    return sql;
 }
 
 class DatabaseCheck : public ::testing::Test {
   protected:
     std::vector<std::string> Findings(const std::string& changes) {
         const Database database(test::MakeDatabase(
-            mDir, test::LooseSchemaSql() + test::MinimalRowsSql() + kComplete + FeatureValueRows() + changes,
+            mDir, test::LooseSchemaSql() + test::MinimalRowsSql() + kComplete + KeyRows() + changes,
             "case" + std::to_string(++mCount) + ".mdb"));
         std::vector<std::string> lines;
         for (const DatabaseFinding& finding : CheckDatabase(database))
@@ -334,7 +325,7 @@ TEST_F(DatabaseCheck, TheReadyToRunTablesAreChecked) {
         {"UPDATE ContainerTraits SET Size = 'none' WHERE ID = 2;",
          "ContainerTraits, the row with ID 2, column Size: the size none is for the row \"None\" alone, and "
          "only it"},
-        {"DELETE FROM HidingPlaces WHERE ID = 2;",
+        {"UPDATE HidingPlaces SET Needs = 'built' WHERE ID = 1; DELETE FROM HidingPlaces WHERE ID = 2;",
          "HidingPlaces, column Needs: no row fits a natural cave that keeps nothing"},
         {"DELETE FROM TrapFit WHERE ID = 2;",
          "TrapFit, column TrapName: \"Dart\" has no row; the ready-to-run key sets it in any room with no line "

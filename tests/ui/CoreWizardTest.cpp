@@ -37,6 +37,17 @@ class CoreWizardTest : public QObject {
         return widget;
     }
 
+    // The document mirvex-cli writes from the shipped database with these
+    // flags; empty when it fails.
+    std::string CliDocument(const QString& name, const QStringList& flags) {
+        const QString path = dir.filePath(name);
+        QProcess process;
+        process.start(QStringLiteral(MIRVEX_CLI_PATH),
+                      QStringList{"-o", path, "--database", MIRVEX_DATABASE_PATH} + flags);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) return std::string();
+        return ReadFile(path.toStdString());
+    }
+
   private slots:
     void initTestCase() {
         // Remembered paths go to the test's folder, never to the user's own settings.
@@ -222,15 +233,8 @@ class CoreWizardTest : public QObject {
         const std::string written = ReadFile(document.toStdString());
         QVERIFY(written.size() > 10000);
 
-        const auto cli = [&](const QString& name, QStringList extra) {
-            const QString path = dir.filePath(name);
-            QProcess process;
-            process.start(QStringLiteral(MIRVEX_CLI_PATH),
-                          QStringList{"-o", path, "--database", MIRVEX_DATABASE_PATH, "--seed",
-                                      "4242", "--max-rooms", "60", "--no-monsters"} +
-                              extra);
-            if (!process.waitForFinished(60000) || process.exitCode() != 0) return std::string();
-            return ReadFile(path.toStdString());
+        const auto cli = [&](const QString& name, const QStringList& extra) {
+            return CliDocument(name, QStringList{"--seed", "4242", "--max-rooms", "60", "--no-monsters"} + extra);
         };
         QVERIFY(written == cli("cli-joined.rtf", {"--levels", "2", "--join-every-room"}));
         QVERIFY(written == cli("cli-profile.rtf", {"--profile", profile}));
@@ -287,15 +291,8 @@ class CoreWizardTest : public QObject {
         const std::string written = ReadFile(document.toStdString());
         QVERIFY(written.find("at a glance") != std::string::npos);
 
-        const auto cli = [&](const QString& name, QStringList extra) {
-            const QString path = dir.filePath(name);
-            QProcess process;
-            process.start(QStringLiteral(MIRVEX_CLI_PATH),
-                          QStringList{"-o", path, "--database", MIRVEX_DATABASE_PATH, "--seed", "515",
-                                      "--no-monsters"} +
-                              extra);
-            if (!process.waitForFinished(60000) || process.exitCode() != 0) return std::string();
-            return ReadFile(path.toStdString());
+        const auto cli = [&](const QString& name, const QStringList& extra) {
+            return CliDocument(name, QStringList{"--seed", "515", "--no-monsters"} + extra);
         };
         QVERIFY(written == cli("cli-ready.rtf", {"--levels", "2", "--ready-to-run"}));
         QVERIFY(written == cli("cli-ready-profile.rtf", {"--profile", profile}));
