@@ -166,6 +166,7 @@ std::vector<std::string> RoomFeatures(RoomDressingInput& in, RoomTags room, int 
 }
 
 std::vector<std::string> RoomItemList(RoomDressingInput& in, const RoomType& type, RoomTags room, int wanted) {
+    const bool wet = (room & *RoomTagBit("wet")) != 0;
     const auto texts = [&](const std::vector<std::int32_t>& ids, bool generic) {
         std::vector<std::string> found;
         for (const std::int32_t id : ids) {
@@ -174,7 +175,9 @@ std::vector<std::string> RoomItemList(RoomDressingInput& in, const RoomType& typ
                 if (fit != in.Key.ItemFits.end() && !fit->second.Fits(room)) continue;
             }
             const std::string* text = in.Data.ItemNames.Find(std::to_string(id));
-            if (text != nullptr && !text->empty() && !MapClaim(*text) && !IsADoor(*text)) found.push_back(*text);
+            if (text == nullptr || text->empty() || MapClaim(*text) || IsADoor(*text)) continue;
+            if (!wet && SpeaksOfStandingWater(*text)) continue;
+            found.push_back(*text);
         }
         return found;
     };
