@@ -91,6 +91,15 @@ DressingTables DressingTables::From(const ReferenceData& data, const ReadyToRunD
             if (!MapClaim(look)) tables.Looks[room].push_back(look);
         }
     }
+    const auto addItem = [&](std::int32_t id) {
+        const std::string* text = data.ItemNames.Find(std::to_string(id));
+        if (text == nullptr || text->empty() || MapClaim(*text) || IsADoor(*text)) return;
+        tables.Items.emplace(id, Item{*text, SpeaksOfStandingWater(*text)});
+    };
+    for (const std::int32_t id : data.GenericItemIDs) addItem(id);
+    for (const RoomType& type : data.RoomTypes) {
+        for (const std::int32_t id : type.ItemIDs) addItem(id);
+    }
     tables.Specials = ClaimFree(key.Specials);
     tables.HidingPlaces = ClaimFree(key.HidingPlaces);
     for (const Activity& activity : key.Activities) {
@@ -170,14 +179,13 @@ std::vector<std::string> RoomItemList(RoomDressingInput& in, const RoomType& typ
     const auto texts = [&](const std::vector<std::int32_t>& ids, bool generic) {
         std::vector<std::string> found;
         for (const std::int32_t id : ids) {
+            const auto item = in.Tables.Items.find(id);
+            if (item == in.Tables.Items.end() || (item->second.WetOnly && !wet)) continue;
             if (generic) {
                 const auto fit = in.Key.ItemFits.find(id);
                 if (fit != in.Key.ItemFits.end() && !fit->second.Fits(room)) continue;
             }
-            const std::string* text = in.Data.ItemNames.Find(std::to_string(id));
-            if (text == nullptr || text->empty() || MapClaim(*text) || IsADoor(*text)) continue;
-            if (!wet && SpeaksOfStandingWater(*text)) continue;
-            found.push_back(*text);
+            found.push_back(item->second.Text);
         }
         return found;
     };

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,13 @@ class KeyUsage {
     }
 
   private:
-    static int Count(const std::map<std::string, int>& counts, const std::string& text) {
+    static int Count(const std::unordered_map<std::string, int>& counts, const std::string& text) {
         const auto found = counts.find(text);
         return found == counts.end() ? 0 : found->second;
     }
-    std::map<std::string, int> mDungeon;
-    std::map<std::string, int> mLevel;
+    // Only looked up, never walked: their order decides nothing.
+    std::unordered_map<std::string, int> mDungeon;
+    std::unordered_map<std::string, int> mLevel;
 };
 
 // A feature sentence appears at most this often in a dungeon.
@@ -56,6 +58,13 @@ struct DressingTables {
     std::vector<FittingText> Specials;
     std::vector<FittingText> HidingPlaces;
     std::vector<Activity> Activities;
+    // The items a room may list, by ID: none that claims what the map may lack
+    // or is itself a door. One that speaks of standing water fits wet rooms only.
+    struct Item {
+        std::string Text;
+        bool WetOnly = false;
+    };
+    std::map<std::int32_t, Item> Items;
 
     static DressingTables From(const ReferenceData& data, const ReadyToRunData& key);
 };
