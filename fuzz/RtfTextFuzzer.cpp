@@ -7,8 +7,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -23,15 +21,8 @@ namespace {
 
 using mirvex::fuzz::Check;
 using mirvex::fuzz::Fail;
+using mirvex::fuzz::ReadAll;
 using mirvex::fuzz::Visible;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 
 // Reads the document as an RTF reader would at the level of characters: control
 // symbols \\ \{ \}, \tab, hex escapes \'hh, Unicode escapes \uN? and
