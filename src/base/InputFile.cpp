@@ -50,11 +50,11 @@ std::string SizeText(std::size_t bytes) {
 std::optional<std::string> ReadInputFile(const std::string& path, const InputFileRules& rules) {
     const auto refuse = [&](const std::string& why) {
         throw MirvexError(
-            "Cannot read " + std::string(rules.what) + " \"" + path + "\": " + why + ".",
+            "Cannot read the " + std::string(rules.what) + " \"" + path + "\": " + why + ".",
             ErrorNumber::PathNotFound);
     };
     const auto tooLarge = [&] {
-        refuse("it holds more than " + SizeText(rules.limit) + ", more than " +
+        refuse("it holds more than " + SizeText(rules.limit) + ", more than a " +
                std::string(rules.what) + " may hold");
     };
 

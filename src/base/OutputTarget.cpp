@@ -27,8 +27,6 @@ std::string Reason(int error) { return std::strerror(error); }
     throw MirvexError("Cannot write \"" + what + "\": " + why + ".", ErrorNumber::PathNotFound);
 }
 
-
-
 // Whether the file carries a flag that forbids replacing it (chattr +i or +a).
 bool MarkedUnchangeable([[maybe_unused]] const std::string& path) {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)

@@ -10,7 +10,7 @@ namespace mirvex {
 ProfileDocument ReadProfileFile(const std::string& path) {
     if (path.empty()) return {};
     const std::optional<std::string> bytes =
-        ReadInputFile(path, {"the profile", kLargestProfile, true});
+        ReadInputFile(path, {"profile", kLargestProfile, true});
     return bytes ? ProfileDocument::FromBytes(*bytes) : ProfileDocument();
 }
 

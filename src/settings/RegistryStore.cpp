@@ -83,7 +83,7 @@ fs::path RegistryFile(const fs::path& folder) {
 RegistryDocument ReadRegistryStore(const fs::path& folder) {
     if (folder.empty()) return {};
     const std::optional<std::string> text =
-        ReadInputFile(RegistryFile(folder).string(), {"the settings file", kLargestStore, false});
+        ReadInputFile(RegistryFile(folder).string(), {"settings file", kLargestStore, false});
     return text ? RegistryDocument::FromText(*text) : RegistryDocument();
 }
 

@@ -107,7 +107,7 @@ TEST(InputFile, EachSpecialInputIsRefusedOrReadUpToTheLimit) {
     const std::vector<Case> cases = {
         {dir.File("profile.mvx"), nullptr, profile.size()},
         {dir.File("full.mvx"), nullptr, kLimit},
-        {dir.File("larger.mvx"), "it holds more than 1 MB, more than the profile may hold"},
+        {dir.File("larger.mvx"), "it holds more than 1 MB, more than a profile may hold"},
         {dir.File("fifo"), "it is a named pipe, not a file"},
         {dir.File("zero.mvx"), "it is a device, not a file"},
         {dir.File("random.mvx"), "it is a device, not a file"},
@@ -120,7 +120,7 @@ TEST(InputFile, EachSpecialInputIsRefusedOrReadUpToTheLimit) {
         SCOPED_TRACE(with.path);
         std::optional<std::string> read;
         const std::string error =
-            ErrorOf([&] { read = ReadInputFile(with.path, {"the profile", kLimit, true}); });
+            ErrorOf([&] { read = ReadInputFile(with.path, {"profile", kLimit, true}); });
         if (with.refusal) {
             EXPECT_NE(error.find("Cannot read the profile \"" + with.path + "\": " + with.refusal),
                       std::string::npos)
@@ -131,9 +131,9 @@ TEST(InputFile, EachSpecialInputIsRefusedOrReadUpToTheLimit) {
             EXPECT_EQ(read->size(), with.bytes);
         }
     }
-    EXPECT_FALSE(ReadInputFile(dir.File("missing.mvx"), {"the profile", kLimit, true}));
+    EXPECT_FALSE(ReadInputFile(dir.File("missing.mvx"), {"profile", kLimit, true}));
     // Where no stream is wanted (the settings file), a descriptor is a path like any other.
-    EXPECT_NE(ErrorOf([&] { ReadInputFile(piped.Name(), {"the settings file", kLimit, false}); })
+    EXPECT_NE(ErrorOf([&] { ReadInputFile(piped.Name(), {"settings file", kLimit, false}); })
                   .find("it is a named pipe, not a file"),
               std::string::npos);
     ::close(writer);

@@ -52,7 +52,7 @@ TEST(InputFaults, EachSpecialInputIsRefusedOrReadUpToItsLimit) {
         {"--profile " + zero + out,
          "Cannot read the profile \"" + dir.File("zero") + "\": it is a device, not a file."},
         {"--profile " + Quote(dir.File("large.mvx")) + out,
-         "it holds more than 1 MB, more than the profile may hold."},
+         "it holds more than 1 MB, more than a profile may hold."},
         {"--profile /dev/stdin" + out + " < /dev/zero",
          "Cannot read the profile \"/dev/stdin\": it holds more than 1 MB"},
         {"--profile /dev/stdin" + out + " < /dev/null", "\"/dev/stdin\" is not a Mirvex profile"},
