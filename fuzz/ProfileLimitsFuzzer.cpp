@@ -105,8 +105,10 @@ void CheckRoundTrip(FuzzedDataProvider& input) {
     const auto count = input.ConsumeIntegralInRange(0, 3) < 3
                            ? input.ConsumeIntegralInRange<std::size_t>(0, 64)
                            : input.ConsumeIntegralInRange<std::size_t>(32700, 32800);
-    for (std::size_t i = 0; i < count; ++i) answers.Monsters.push_back(stem + std::to_string(i % 40000));
-    for (int i = input.ConsumeIntegralInRange(0, 4); i > 0; --i) answers.Monsters.push_back(Text(input, 40));
+    for (std::size_t i = 0; i < count; ++i)
+        answers.Monsters.push_back(stem + std::to_string(i % 40000));
+    for (int i = input.ConsumeIntegralInRange(0, 4); i > 0; --i)
+        answers.Monsters.push_back(Text(input, 40));
 
     const std::string path = mirvex::fuzz::ScratchPath("saved.mvx");
     WriteAll(path, "[]\r\nDMName=earlier\r\n[Custom]\r\nKept=yes\r\n");

@@ -43,7 +43,8 @@ std::string NotAFile(mode_t mode) {
 
 std::string SizeText(std::size_t bytes) {
     constexpr std::size_t kMegabyte = 1 << 20;
-    if (bytes >= kMegabyte && bytes % kMegabyte == 0) return std::to_string(bytes / kMegabyte) + " MB";
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+        return std::to_string(bytes / kMegabyte) + " MB";
     return std::to_string(bytes) + " bytes";
 }
 
@@ -81,7 +82,8 @@ std::optional<std::string> ReadInputFile(const std::string& path, const InputFil
     const Descriptor file(opened);
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) refuse(std::strerror(errno));
-    if (S_ISDIR(info.st_mode) || (handed < 0 && !S_ISREG(info.st_mode))) refuse(NotAFile(info.st_mode));
+    if (S_ISDIR(info.st_mode) || (handed < 0 && !S_ISREG(info.st_mode)))
+        refuse(NotAFile(info.st_mode));
     const bool sized = S_ISREG(info.st_mode);
     if (sized && static_cast<std::size_t>(info.st_size) > rules.limit) tooLarge();
 

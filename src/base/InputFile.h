@@ -17,9 +17,9 @@
 namespace mirvex {
 
 struct InputFileRules {
-    std::string_view what;  // what the file is, for messages: "profile" gives
-                            // Cannot read the profile "p.mvx": ...
-    std::size_t limit = 0;  // the most bytes the file may hold
+    std::string_view what;     // what the file is, for messages: "profile" gives
+                               // Cannot read the profile "p.mvx": ...
+    std::size_t limit = 0;     // the most bytes the file may hold
     bool descriptors = false;  // read /dev/stdin, /dev/fd/N and the like as streams
 };
 

@@ -25,10 +25,10 @@
 namespace mirvex {
 
 struct RunIdentity {
-    std::string Boot = "0";          // hex digits of the boot's id; "0" where unknown
+    std::string Boot = "0";            // hex digits of the boot's id; "0" where unknown
     unsigned long long Namespace = 0;  // inode of the PID namespace; 0 where unknown
-    long Process = 0;                // the process's id in its namespace
-    unsigned long long Start = 0;    // start time in clock ticks after boot; 0 where unknown
+    long Process = 0;                  // the process's id in its namespace
+    unsigned long long Start = 0;      // start time in clock ticks after boot; 0 where unknown
 };
 
 // This process, read once.

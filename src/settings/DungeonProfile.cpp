@@ -86,13 +86,13 @@ void SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     // keeps what it holds besides these answers (comments, sections of
     // others); anything else is replaced whole, or written through.
     std::optional<ProfileDocument> existing = ReadReplacedFile(path);
-    ProfileDocument profile = existing && NotAProfile(*existing).empty() ? std::move(*existing)
-                                                                          : ProfileDocument();
+    ProfileDocument profile =
+        existing && NotAProfile(*existing).empty() ? std::move(*existing) : ProfileDocument();
     const auto set = [&](const char* entry, const std::string& value) {
         if (const std::string problem = ProfileTextProblem("", entry, value); !problem.empty()) {
-            throw MirvexError("Cannot store \"" + std::string(entry) + "\" in \"" + path +
-                                  "\": " + problem + ".",
-                              ErrorNumber::BadInput);
+            throw MirvexError(
+                "Cannot store \"" + std::string(entry) + "\" in \"" + path + "\": " + problem + ".",
+                ErrorNumber::BadInput);
         }
         profile.Set("", entry, value);
     };

@@ -119,8 +119,9 @@ TEST(InputFile, EachSpecialInputIsRefusedOrReadUpToTheLimit) {
     for (const Case& with : cases) {
         SCOPED_TRACE(with.path);
         std::optional<std::string> read;
-        const std::string error =
-            ErrorOf([&] { read = ReadInputFile(with.path, {"profile", kLimit, true}); });
+        const std::string error = ErrorOf([&] {
+            read = ReadInputFile(with.path, {"profile", kLimit, true});
+        });
         if (with.refusal) {
             EXPECT_NE(error.find("Cannot read the profile \"" + with.path + "\": " + with.refusal),
                       std::string::npos)
@@ -133,8 +134,9 @@ TEST(InputFile, EachSpecialInputIsRefusedOrReadUpToTheLimit) {
     }
     EXPECT_FALSE(ReadInputFile(dir.File("missing.mvx"), {"profile", kLimit, true}));
     // Where no stream is wanted (the settings file), a descriptor is a path like any other.
-    EXPECT_NE(ErrorOf([&] { ReadInputFile(piped.Name(), {"settings file", kLimit, false}); })
-                  .find("it is a named pipe, not a file"),
+    EXPECT_NE(ErrorOf([&] {
+                  ReadInputFile(piped.Name(), {"settings file", kLimit, false});
+              }).find("it is a named pipe, not a file"),
               std::string::npos);
     ::close(writer);
     ::close(listener);

@@ -23,7 +23,9 @@ std::string Cli(const std::string& arguments) {
     return "timeout 120 " + Quote(MIRVEX_CLI_PATH) + " " + arguments;
 }
 
-bool PrivateMountNamespaces() { return RunCommand("unshare -m true").exitCode == 0; }
+bool PrivateMountNamespaces() {
+    return RunCommand("unshare -m true").exitCode == 0;
+}
 
 TEST(InputFaults, EachSpecialInputIsRefusedOrReadUpToItsLimit) {
     test::TempDir dir;
@@ -47,8 +49,8 @@ TEST(InputFaults, EachSpecialInputIsRefusedOrReadUpToItsLimit) {
     const std::string zero = Quote(dir.File("zero"));
     const std::string out = " -o " + Quote(dir.File("out.rtf"));
     const std::vector<Case> cases = {
-        {"--profile " + fifo + out, "Cannot read the profile \"" + dir.File("fifo") +
-                                        "\": it is a named pipe, not a file."},
+        {"--profile " + fifo + out,
+         "Cannot read the profile \"" + dir.File("fifo") + "\": it is a named pipe, not a file."},
         {"--profile " + zero + out,
          "Cannot read the profile \"" + dir.File("zero") + "\": it is a device, not a file."},
         {"--profile " + Quote(dir.File("large.mvx")) + out,
@@ -56,9 +58,12 @@ TEST(InputFaults, EachSpecialInputIsRefusedOrReadUpToItsLimit) {
         {"--profile /dev/stdin" + out + " < /dev/zero",
          "Cannot read the profile \"/dev/stdin\": it holds more than 1 MB"},
         {"--profile /dev/stdin" + out + " < /dev/null", "\"/dev/stdin\" is not a Mirvex profile"},
-        {"--database " + fifo + out, "\"" + dir.File("fifo") + "\" is a named pipe, not a database file"},
-        {"--check-database " + fifo, "\"" + dir.File("fifo") + "\" is a named pipe, not a database file"},
-        {"--database " + zero + out, "\"" + dir.File("zero") + "\" is a device, not a database file"},
+        {"--database " + fifo + out,
+         "\"" + dir.File("fifo") + "\" is a named pipe, not a database file"},
+        {"--check-database " + fifo,
+         "\"" + dir.File("fifo") + "\" is a named pipe, not a database file"},
+        {"--database " + zero + out,
+         "\"" + dir.File("zero") + "\" is a device, not a database file"},
         // A stream is what these names mean: the profile piped in opens.
         {"--profile /dev/stdin --seed 3" + out + " < " + Quote(profile), ""},
         {"--profile <(cat " + Quote(profile) + ") --seed 3" + out, ""},
@@ -90,21 +95,23 @@ TEST(InputFaults, ASaveWritesThroughADeviceOrAPipeAndNeverReadsIt) {
         "set -e; mount -t tmpfs -o mode=755 none /dev; mknod -m 666 /dev/full c 1 7; "
         "mknod -m 666 /dev/null c 1 3; "
         "ln -s /proc/self/fd /dev/fd; ln -s /proc/self/fd/1 /dev/stdout; "
-        "printf 'line of the earlier file\\n' > " + Quote(earlier) + "; " +
+        "printf 'line of the earlier file\\n' > " +
+        Quote(earlier) + "; " +
         // /dev/full takes nothing: a write error, at once.
         "if " + Cli("--save-profile /dev/full" + answers) + " 2> " + Quote(dir.File("full.err")) +
         "; then exit 9; fi; " +
         // Standard output appending to a file: the file's lines stay out of the profile.
         Cli("--save-profile /dev/stdout" + answers) + " >> " + Quote(earlier) + "; " +
         // A reader that stops early, and a named pipe with its reader.
-        Cli("--save-profile /dev/stdout" + answers) + " | head -c 4 > " + Quote(dir.File("head")) + "; " +
-        "cat " + Quote(fifo) + " > " + Quote(dir.File("from-fifo")) + " & " +
+        Cli("--save-profile /dev/stdout" + answers) + " | head -c 4 > " + Quote(dir.File("head")) +
+        "; " + "cat " + Quote(fifo) + " > " + Quote(dir.File("from-fifo")) + " & " +
         Cli("--save-profile " + Quote(fifo) + answers) + "; wait";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto result = RunCommand("unshare -m sh -c " + Quote(script));
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(test::ReadFile(dir.File("full.err")).find("\"/dev/full\" failed: No space left on device"),
-              std::string::npos)
+    EXPECT_NE(
+        test::ReadFile(dir.File("full.err")).find("\"/dev/full\" failed: No space left on device"),
+        std::string::npos)
         << test::ReadFile(dir.File("full.err"));
     const std::string appended = test::ReadFile(earlier);
     EXPECT_EQ(appended.rfind("line of the earlier file\n[]\r\nDMName=", 0), 0u) << appended;
@@ -121,8 +128,8 @@ TEST(InputFaults, ProfilesReadBackWhatTheySaved) {
                              dm + " --adventure \"'quoted'\" --no-monsters"))
                   .exitCode,
               0);
-    const auto json = RunCommand(Cli("--profile " + Quote(profile) + " --seed 1 --json " +
-                                     Quote(dir.File("p.json"))));
+    const auto json = RunCommand(
+        Cli("--profile " + Quote(profile) + " --seed 1 --json " + Quote(dir.File("p.json"))));
     ASSERT_EQ(json.exitCode, 0) << json.output;
     const std::string text = test::ReadFile(dir.File("p.json"));
     EXPECT_NE(text.find("\"dungeon\":\"  spaced  \""), std::string::npos) << text.substr(0, 600);
@@ -145,10 +152,12 @@ TEST(InputFaults, AReadErrorIsNamedAndTheProfileIsLeftAsItWas) {
     const std::string script =
         Quote(MIRVEX_FAILING_FS_PATH) + " " + Quote(disk) + " " + Quote(log) + " -f & " +
         // Wait for the mount, not for a time.
-        "for i in $(seq 600); do [ -e " + Quote(disk + "/good.mvx") + " ] && break; sleep 0.1; done; " +
-        "echo before=$(stat -c %s " + Quote(profile) + "); " +
-        Cli("--save-profile " + Quote(profile) + " --dungeon New --no-monsters") + "; echo save=$?; " +
-        Cli("--profile " + Quote(profile) + " --json " + Quote(dir.File("p.json"))) + "; echo open=$?; " +
+        "for i in $(seq 600); do [ -e " + Quote(disk + "/good.mvx") +
+        " ] && break; sleep 0.1; done; " + "echo before=$(stat -c %s " + Quote(profile) + "); " +
+        Cli("--save-profile " + Quote(profile) + " --dungeon New --no-monsters") +
+        "; echo save=$?; " +
+        Cli("--profile " + Quote(profile) + " --json " + Quote(dir.File("p.json"))) +
+        "; echo open=$?; " +
         Cli("--profile " + Quote(disk + "/good.mvx") + " --json " + Quote(dir.File("good.json"))) +
         "; echo good=$?; echo after=$(stat -c %s " + Quote(profile) + "); umount " + Quote(disk) +
         "; wait";
@@ -160,7 +169,8 @@ TEST(InputFaults, AReadErrorIsNamedAndTheProfileIsLeftAsItWas) {
     const std::string named = "Cannot read the profile \"" + profile + "\": Input/output error.";
     EXPECT_EQ(test::CountOccurrences(output, named), 2u) << output;
     EXPECT_NE(output.find("before=50\n"), std::string::npos) << output;
-    EXPECT_NE(output.find("after=50\n"), std::string::npos) << output << "the profile's size stayed";
+    EXPECT_NE(output.find("after=50\n"), std::string::npos)
+        << output << "the profile's size stayed";
     EXPECT_EQ(test::ReadFile(log), "") << "nothing on the failing disk was changed";
     EXPECT_FALSE(fs::exists(dir.File("p.json")));
 }

@@ -260,7 +260,8 @@ TEST(DungeonProfile, EveryTextReadsBackAsItWasSaved) {
     const std::string path = dir.File("round.mvx");
     ProfileAnswers answers = Sample();
     answers.DMName = "  spaced  ";
-    answers.Adventure = std::string(1000, 'a') + " \xC3\x86r\xC3\xB8 \xE9\xBE\x8D";  // past any buffer
+    answers.Adventure =
+        std::string(1000, 'a') + " \xC3\x86r\xC3\xB8 \xE9\xBE\x8D";  // past any buffer
     answers.Dungeon = "\"quoted\"";
     answers.Levels = "'3'";
     answers.MonFromLevel = " =1; [x] ";
@@ -344,7 +345,8 @@ TEST(DungeonProfile, AProfilePipedInOpensAndAFileThatCannotBeReadIsNamed) {
     for (const std::string& path : {dir.File("fifo.mvx"), dir.File("folder.mvx")}) {
         ProfileAnswers kept = Sample();
         const std::string error = ErrorOf([&] { LoadProfile(path, kept); });
-        EXPECT_NE(error.find("Cannot read the profile \"" + path + "\": it is a "), std::string::npos)
+        EXPECT_NE(error.find("Cannot read the profile \"" + path + "\": it is a "),
+                  std::string::npos)
             << error;
         EXPECT_EQ(kept.DMName, Sample().DMName) << "not taken for an empty profile";
     }

@@ -100,8 +100,9 @@ TEST(RegistryStore, ASettingsFileThatIsNoFileIsRefusedAndLeftAsItIs) {
             ReadRegistryStore(folder);
             ADD_FAILURE() << "read";
         } catch (const MirvexError& error) {
-            EXPECT_NE(error.Description().find("Cannot read the settings file \"" + file + "\": " + why),
-                      std::string::npos)
+            EXPECT_NE(
+                error.Description().find("Cannot read the settings file \"" + file + "\": " + why),
+                std::string::npos)
                 << error.Description();
         }
         RegIni settings = OpenSettings(folder);

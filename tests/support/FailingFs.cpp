@@ -44,7 +44,8 @@ int GetAttr(const char* path, struct stat* info, struct fuse_file_info*) {
     if (strcmp(path, "/profile.mvx") == 0 || strcmp(path, "/good.mvx") == 0) {
         info->st_mode = S_IFREG | 0666;
         info->st_nlink = 1;
-        info->st_size = (off_t)(strcmp(path, "/good.mvx") == 0 ? sizeof kGood : sizeof kProfile) - 1;
+        const std::size_t size = strcmp(path, "/good.mvx") == 0 ? sizeof kGood : sizeof kProfile;
+        info->st_size = static_cast<off_t>(size - 1);  // without the string's NUL
         return 0;
     }
     return -ENOENT;
@@ -73,16 +74,17 @@ int Open(const char* path, struct fuse_file_info* file) {
 int Read(const char* path, char* buffer, size_t size, off_t offset, fuse_file_info*) {
     if (strcmp(path, "/good.mvx") != 0) return -EIO;
     const size_t length = sizeof kGood - 1;
-    if ((size_t)offset >= length) return 0;
-    if (size > length - (size_t)offset) size = length - (size_t)offset;
-    memcpy(buffer, kGood + offset, size);
-    return (int)size;
+    const auto from = static_cast<std::size_t>(offset);
+    if (from >= length) return 0;
+    if (size > length - from) size = length - from;
+    memcpy(buffer, kGood + from, size);
+    return static_cast<int>(size);
 }
 
-#define REFUSED(name, ...)            \
-    int name(__VA_ARGS__) {    \
-        Log(#name, path);             \
-        return -EROFS;                \
+#define REFUSED(name, ...)  \
+    int name(__VA_ARGS__) { \
+        Log(#name, path);   \
+        return -EROFS;      \
     }
 
 REFUSED(Create, const char* path, mode_t, struct fuse_file_info*)

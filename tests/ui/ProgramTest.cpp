@@ -16,7 +16,8 @@ void RunPictureMode(const QTemporaryDir& dir) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("MIRVEX_SCREENSHOT_DIR"), dir.filePath(QStringLiteral("shots")));
+    environment.insert(QStringLiteral("MIRVEX_SCREENSHOT_DIR"),
+                       dir.filePath(QStringLiteral("shots")));
     // Settings of its own: neither the person's nor another test's.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     program.setProcessEnvironment(environment);
