@@ -206,7 +206,9 @@ CREATE TABLE HoardDetails (
 CREATE TABLE ContainerTraits (
     ID INTEGER PRIMARY KEY,
     Description TEXT NOT NULL,  -- Containers.Description; one row per container
-    Size TEXT NOT NULL          -- none (only for "None"), small, medium or large
+    Size TEXT NOT NULL,         -- none (only for "None"), small, medium or large
+    Lockable TEXT NOT NULL      -- yes when it shuts with a lock, hasp or chain whose key
+                                -- a resident could carry; no otherwise
 );
 
 CREATE TABLE HidingPlaces (

@@ -31,7 +31,7 @@ INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Crack', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Aura', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Clutter', 'dry');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Banner', 'built');
-INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Altar', 'built !refuse');
+INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Altar', 'built dry !refuse');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Hearth', 'built dry !fire !dead !valuables');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Cage', '');
 INSERT INTO FeatureFit (FeatureName, Needs) VALUES ('Curtain', 'built');

@@ -937,3 +937,11 @@ INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Curtain', 'goat
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Curtain', 'faded purple velvet', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Curtain', 'dyed linen', '');
 INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Curtain', 'quilted cloth', '');
+-- Values of FeatureValues written again: their Needs narrows the rooms the old
+-- value fits in the ready-to-run key (the classic key still draws them anywhere).
+-- Embers belong to a fire kept burning, and the key's hearth is a cold one, so
+-- the embers are never drawn there.
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Haze', 'incense', 'altar');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Clutter', 'splinters and sawdust', 'built');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Hearth', 'a few glowing embers', 'fire');
+INSERT INTO KeyFeatureValues (FeatureName, Name, Needs) VALUES ('Cage', 'a live, very angry crow', 'animals');

@@ -74,8 +74,11 @@ DressingTables DressingTables::From(const ReferenceData& data, const ReadyToRunD
         const auto add = [&](const std::string& value, RoomNeeds needs) {
             const std::string sentence = FillTagLine(feature.FeatureName, feature.TagLine, value);
             if (sentence.empty() || MapClaim(sentence)) return;
-            for (const FittingText& other : made.Sentences) {
-                if (other.Text == sentence) return;
+            for (FittingText& other : made.Sentences) {
+                if (other.Text != sentence) continue;
+                // A key row that repeats an older value narrows the rooms it fits.
+                if (needs.Required != 0 || needs.Excluded != 0) other.Needs = needs;
+                return;
             }
             made.Sentences.push_back(FittingText{sentence, needs});
         };

@@ -123,10 +123,11 @@ TreasureTable TreasureTable::From(const std::vector<HoardEntry>& hoard, const st
         (detail->second.Kind == TreasureKind::Coins ? table.Coins : table.Things).push_back(Row{&entry, &detail->second});
     }
     for (const std::string& container : containers) {
-        const auto size = data.Containers.find(container);
-        if (size == data.Containers.end()) continue;
+        const auto trait = data.Containers.find(container);
+        if (trait == data.Containers.end()) continue;
+        const ContainerTrait& is = trait->second;
         table.Containers.push_back(
-            Container{size->second == ContainerSize::None ? std::string() : container, size->second});
+            Container{is.Size == ContainerSize::None ? std::string() : container, is.Size, is.Lockable});
     }
     return table;
 }
@@ -195,6 +196,7 @@ KeyTreasure MakeTreasure(RandomSource& random, const TreasureTable& table, Treas
             const TreasureTable::Container& container = table.Containers[(first + k) % table.Containers.size()];
             if (Holds(container.Size, coins, largest)) {
                 treasure.Container = container.Description;
+                treasure.Lockable = container.Lockable;
                 break;
             }
         }

@@ -30,6 +30,7 @@ struct TreasureTable {
     struct Container {
         std::string Description;  // empty for "None": the treasure lies loose
         ContainerSize Size;
+        bool Lockable;
     };
     std::vector<Container> Containers;
 

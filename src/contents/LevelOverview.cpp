@@ -128,9 +128,9 @@ void AddHooks(RandomSource& random, const std::vector<Hook>& hooks, KeyUsage& us
         if (groups[i]) {
             if (monsters[groups[i]->Monster].Life.Thinks == Mind::Thinking) thinking.push_back(room);
         } else {
-            // A hoard whose container tells of a key of its own cannot be
-            // opened by a key a resident carries.
-            if (entry.Guide && entry.Guide->Treasure && entry.Guide->Treasure->Container.find("key") == std::string::npos) {
+            // Only a hoard in a container that locks can wait for a key a
+            // resident carries (not a sack, a nest or a chest whose key is lost).
+            if (entry.Guide && entry.Guide->Treasure && entry.Guide->Treasure->Lockable) {
                 unguarded.push_back(room);
             }
             if (room != 1) quiet.push_back(room);

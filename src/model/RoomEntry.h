@@ -88,6 +88,7 @@ struct KeyTreasure {
     std::vector<TreasureLine> Lines;
     std::string Container;  // completes "It lies in ..."; empty when it lies loose
     std::string Hidden;     // where it is hidden ("under a loose flagstone"); empty in plain sight
+    bool Lockable = false;  // its container shuts with a lock whose key can be elsewhere
     bool Locked = false;    // its key is elsewhere (the level's hooks say where)
 
     double Value() const {

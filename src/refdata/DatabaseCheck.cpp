@@ -957,6 +957,7 @@ class Checker {
 
         const Table values = Read(sql::kKeyFeatureValues, "KeyFeatureValues",
                                   {{"FeatureName", Kind::Text}, {"Name", Kind::Text}, {"Needs", Kind::Text}});
+        std::map<std::string, std::set<std::string>> keyValues;
         for (const Row& row : values.Rows) {
             Needs("KeyFeatureValues", row, "Needs");
             const auto name = row.Text("FeatureName");
@@ -970,9 +971,16 @@ class Checker {
             if (value->find_first_of("<>{}") != std::string::npos) {
                 Find("KeyFeatureValues", row.Label, "Name", "the value holds \"<\", \">\", \"{\" or \"}\"");
             }
-            if (!mFeatureValues[folded].insert(*value).second) {
+            // A value of FeatureValues written again here narrows the rooms it
+            // fits in the ready-to-run key; it adds no value of its own.
+            if (!keyValues[folded].insert(*value).second) {
                 Find("KeyFeatureValues", row.Label, "Name",
                      "the feature " + Quoted(*name) + " has the value " + Quoted(*value) + " already");
+            } else if (!mFeatureValues[folded].insert(*value).second && row.Text("Needs").value_or("").empty()) {
+                Find("KeyFeatureValues", row.Label, "Needs",
+                     "the feature " + Quoted(*name) + " has the value " + Quoted(*value) +
+                         " in FeatureValues already; a row that repeats it narrows the rooms it fits and "
+                         "needs a Needs");
             }
             CheckFilledClaim("KeyFeatureValues", row, *name, *value);
         }
@@ -1129,7 +1137,8 @@ class Checker {
 
     void CheckContainerTraits() {
         const Table traits =
-            Read(sql::kContainerTraits, "ContainerTraits", {{"Description", Kind::Text}, {"Size", Kind::Text}});
+            Read(sql::kContainerTraits, "ContainerTraits",
+                 {{"Description", Kind::Text}, {"Size", Kind::Text}, {"Lockable", Kind::Text}});
         std::map<std::string, std::string> containers;
         for (const std::string& text : mContainerTexts) containers[text] = text;
         for (const Row& row : traits.Rows) {
@@ -1137,6 +1146,10 @@ class Checker {
             const bool none = row.Text("Description") == std::optional<std::string>("None");
             if (size && (*size == 0) != none) {
                 Find("ContainerTraits", row.Label, "Size", "the size none is for the row \"None\" alone, and only it");
+            }
+            const auto lockable = Word("ContainerTraits", row, "Lockable", kYesNoNames);
+            if (lockable && *lockable == 1 && none) {
+                Find("ContainerTraits", row.Label, "Lockable", "treasure lying loose cannot be locked");
             }
         }
         if (mContainersPresent) {

@@ -199,12 +199,13 @@ ReadyToRunData ReadyToRunData::Load(const Database& database) {
     }
     {
         Query rows(database, sql::kContainerTraits, "ContainerTraits");
-        rows.RequireColumns({"Description", "Size"});
+        rows.RequireColumns({"Description", "Size", "Lockable"});
         while (rows.Next()) {
             const std::string description = rows.Text("Description");
             Unique(rows, "Description", data.Containers, description);
             data.Containers.emplace(description,
-                                    static_cast<ContainerSize>(Word(rows, "Size", kContainerSizeNames)));
+                                    ContainerTrait{static_cast<ContainerSize>(Word(rows, "Size", kContainerSizeNames)),
+                                                   Word(rows, "Lockable", kYesNoNames) == 1});
         }
     }
     {

@@ -78,6 +78,11 @@ enum class TreasureKind { Coins, Gem, Jewellery, Art, Goods, Gear, Potion, Scrol
 enum class Bulk { Tiny, Small, Large };
 enum class ContainerSize { None, Small, Medium, Large };
 
+struct ContainerTrait {
+    ContainerSize Size = ContainerSize::None;
+    bool Lockable = false;  // shuts with a lock whose key someone else can carry
+};
+
 struct HoardDetail {
     TreasureKind Kind = TreasureKind::Goods;
     std::string Plural;
@@ -119,7 +124,7 @@ struct ReadyToRunData {
     std::map<std::int32_t, std::string> CreatureNames;             // by Monster.ID, for leaders
     std::vector<Activity> Activities;
     std::map<std::string, HoardDetail> Hoard;  // by Hoard.Description
-    std::map<std::string, ContainerSize> Containers;  // by Containers.Description
+    std::map<std::string, ContainerTrait> Containers;  // by Containers.Description
     std::vector<FittingText> HidingPlaces;
     std::vector<FittingText> Specials;
     std::map<std::string, TrapFit> Traps;  // by folded trap name
@@ -139,6 +144,7 @@ inline constexpr std::string_view kTreasureKindNames[] = {"coins", "gem",    "je
                                                           "magic", "document"};
 inline constexpr std::string_view kBulkNames[] = {"tiny", "small", "large"};
 inline constexpr std::string_view kContainerSizeNames[] = {"none", "small", "medium", "large"};
+inline constexpr std::string_view kYesNoNames[] = {"no", "yes"};
 inline constexpr std::string_view kHookKindNames[] = {"key", "prisoner", "rivalry"};
 
 // The placeholders each kind of hook holds, every one exactly once.

@@ -43,7 +43,7 @@ INSERT INTO HoardDetails (ID, Description, Kind, Plural, Bulk, ListPrice, Effect
     (1, 'gold pieces', 'coins', 'gold pieces', 'tiny', 1, NULL, NULL),
     (2, 'healing draught', 'magic', 'healing draughts', 'tiny', 50, 'Heals {bonus}.', 'Hurts {bonus}.'),
     (3, 'silver comb', 'art', 'silver combs', 'tiny', 0, NULL, NULL);
-INSERT INTO ContainerTraits (ID, Description, Size) VALUES (2, 'a chest.', 'large');
+INSERT INTO ContainerTraits (ID, Description, Size, Lockable) VALUES (2, 'a chest.', 'large', 'yes');
 INSERT INTO HidingPlaces (ID, Text, Needs) VALUES (2, 'in a crack', 'natural');
 INSERT INTO TrapFit (ID, TrapName, Needs, KeyLine) VALUES (2, 'dart', '', 'A dart.');
 )sql";
@@ -284,9 +284,12 @@ TEST_F(DatabaseCheck, TheReadyToRunTablesAreChecked) {
         {"DELETE FROM KeyFeatureValues WHERE ID IN (19, 20);",
          "KeyFeatureValues, column FeatureName: the feature \"Smell\" has 19 values in FeatureValues and "
          "KeyFeatureValues together; it needs at least 20 so that its sentences need not repeat"},
-        {"UPDATE KeyFeatureValues SET Name = 'sour' WHERE ID = 1;",
-         "KeyFeatureValues, the row with ID 1, column Name: the feature \"Smell\" has the value \"sour\" "
+        {"UPDATE KeyFeatureValues SET Name = 'smell 2' WHERE ID = 1;",
+         "KeyFeatureValues, the row with ID 2, column Name: the feature \"Smell\" has the value \"smell 2\" "
          "already"},
+        {"UPDATE KeyFeatureValues SET Name = 'sour' WHERE ID = 1;",
+         "KeyFeatureValues, the row with ID 1, column Needs: the feature \"Smell\" has the value \"sour\" in "
+         "FeatureValues already; a row that repeats it narrows the rooms it fits and needs a Needs"},
         {"UPDATE KeyFeatureValues SET Name = 'round room' WHERE ID = 2;",
          "KeyFeatureValues, the row with ID 2, column Name: the text claims \"round room\", which the map may "
          "not show: a room's text may claim only what every room has (its walls, corners, floor and ceiling), "
@@ -322,6 +325,10 @@ TEST_F(DatabaseCheck, TheReadyToRunTablesAreChecked) {
         {"DELETE FROM HoardDetails WHERE ID = 3;",
          "HoardDetails, column Description: \"silver comb\" has no row; the ready-to-run key leaves the entry "
          "out of its hoards"},
+        {"UPDATE ContainerTraits SET Lockable = 'yes' WHERE ID = 1;",
+         "ContainerTraits, the row with ID 1, column Lockable: treasure lying loose cannot be locked"},
+        {"UPDATE ContainerTraits SET Lockable = 'locked' WHERE ID = 2;",
+         "ContainerTraits, the row with ID 2, column Lockable: \"locked\" is none of no or yes"},
         {"UPDATE ContainerTraits SET Size = 'none' WHERE ID = 2;",
          "ContainerTraits, the row with ID 2, column Size: the size none is for the row \"None\" alone, and "
          "only it"},

@@ -57,7 +57,7 @@ INSERT INTO RoomLooks (ID, RoomID, Text) VALUES (1, 1, 'Barrels.'), (2, 1, 'Sack
 INSERT INTO FeatureFit (ID, FeatureName, Needs) VALUES (1, 'Smell', '');
 INSERT INTO MonsterHabitat (ID, MonsterID, Plural, Habitat, Dwelling, GroupMin, GroupMax, Mind) VALUES (1, 1, 'Rats', 'land', 'any', 2, 6, 'animal');
 INSERT INTO Activities (ID, Mind, Water, Text) VALUES (1, 'any', 'any', 'asleep'), (2, 'any', 'wet', 'in the water');
-INSERT INTO ContainerTraits (ID, Description, Size) VALUES (1, 'None', 'none');
+INSERT INTO ContainerTraits (ID, Description, Size, Lockable) VALUES (1, 'None', 'none', 'no');
 INSERT INTO HidingPlaces (ID, Text, Needs) VALUES (1, 'under a flagstone', '');
 INSERT INTO TrapFit (ID, TrapName, Needs, KeyLine) VALUES (1, 'Pit', '', 'A pit.');
 INSERT INTO Specials (ID, Text, Needs) VALUES (1, 'A humming stone.', '');
