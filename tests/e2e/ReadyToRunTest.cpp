@@ -217,6 +217,8 @@ TEST_P(ReadyToRun, TheKeyIsTrueToItsMapAndReadyToRun) {
 
             // Treasure to hand out: bonuses +1 to +3, curses named, nothing twice.
             if (entry["hoard"].IsObject()) {
+                // A hook's lock needs something that shuts.
+                if (entry["hoard"]["locked"].GetBool()) EXPECT_TRUE(entry["hoard"]["container"].IsString());
                 std::set<std::string> lines;
                 for (const Json& line : entry["hoard"]["lines"].GetArray()) {
                     const std::string text = Text(line["text"]);
