@@ -26,9 +26,10 @@ inline constexpr std::int32_t kDeepestLevel = 100;
 inline constexpr double kAmountMost = 1e9;
 
 // Pieces of one hoard entry that is not coins. Each piece is listed on its
-// own, so this bounds how long a hoard's list grows (the shipped data reaches
-// 22.5 at level 100).
-inline constexpr double kHoardPiecesMost = 100;
+// own, so this bounds how long a hoard's list grows. The shipped data reaches
+// 22.5 at level 100, the tests' starter data 103 (one a level, and up to
+// three more).
+inline constexpr double kHoardPiecesMost = 200;
 
 // A hoard entry's description is written again for every piece it counts.
 inline constexpr std::size_t kHoardDescriptionLongest = 200;

@@ -696,8 +696,8 @@ class Checker {
 
     // The count of an entry is NumHigh times a draw from [0, 1) plus the level
     // times NumLow, rounded: NumHigh is the spread above the level's share, so
-    // equal amounts (0.5 and 0.5: about one for every two levels) are a fair
-    // range, but a NumHigh below NumLow reads as a swapped range. The value is the level
+    // equal amounts (1 and 1: one or two per level) are a fair range, but a
+    // NumHigh below NumLow reads as a swapped range. The value is the level
     // times ValueHigh times a draw, never below ValueLow; 0 and 0 mark an entry
     // written without a value, and otherwise ValueHigh must lie above ValueLow.
     void CheckCountAndValue(const Row& row) {

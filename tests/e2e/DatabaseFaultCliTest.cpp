@@ -100,11 +100,11 @@ TEST(DatabaseFaultCli, EachFaultEndsTheRunWithNothingWrittenAndTheCheckFindsIt) 
          "column Gold_Max: the number Inf is too large to compute with",
          "column Gold_Max: the number Inf is too large"},
         // One creature of hit dice 7 with too many hit points: this seed first
-        // draws it on level 5, after the levels before it have their maps.
+        // draws it on level 4, after the levels before it have their maps.
         {"a fault met deep down",
          "UPDATE Monster SET [hd+] = 2147483647 WHERE ID = (SELECT ID FROM Monster WHERE HD = 7 "
          "LIMIT 1);",
-         "Level 5, room 2: ", "the hit points reach", "20", "3"},
+         "Level 4, room 12: ", "the hit points reach", "20", "3"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.Name);

@@ -18,7 +18,7 @@ using ::testing::IsEmpty;
 
 // Every table with rows the generator can use, the awkward but valid cases
 // included: a nested list, the monster placeholder, a lower-case location, a
-// treasure link in another letter case, a hoard count of 0.5 and 0.5, "None".
+// treasure link in another letter case, a hoard count of 1 and 1, "None".
 constexpr const char* kComplete = R"sql(
 INSERT INTO RoomDescriptions (ID, Description) VALUES (2, 'A <mood> room where <monster> waits.');
 INSERT INTO Lists (ID, Name, Item) VALUES (2, 'Mood', 'gloomy and <Air>'), (3, 'Mood', 'calm');
@@ -33,7 +33,7 @@ INSERT INTO TreasureTypes (ID, Type, InLair, Copper_Min, Copper_PCT, Copper_Max,
 INSERT INTO M2Treas (ID, MonsterID, Treasure, Multiplier, Roll) VALUES (1, 1, 'a', 1, 'd%');
 INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, ValueHigh) VALUES
     (1, 'gold pieces', 10, 100, 1, 'N', 0, 0),
-    (2, 'healing draught', 0.5, 0.5, 0, 'Y', 25, 75),
+    (2, 'healing draught', 1, 1, 0, 'Y', 25, 75),
     (3, 'silver comb', 0.1, 1.5, 0, 'N', 0, 0);
 INSERT INTO Containers (ID, Description) VALUES (1, 'None'), (2, 'a chest.');
 INSERT INTO Traps (ID, Name, Context, Location, Description) VALUES (2, 'Dart', 'On a sill.', 'any', 'A dart.');
@@ -157,8 +157,8 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
         {"UPDATE Hoard SET NumLow = 0, NumHigh = 0.5 WHERE ID = 3;",
          "Hoard, the row with ID 3, column NumHigh: with NumLow 0 and NumHigh 0.5 the count is "
          "always 0, so the entry never appears"},
-        {"UPDATE Hoard SET NumLow = -0.1 WHERE ID = 3;",
-         "Hoard, the row with ID 3, column NumLow: the amount -0.1 is below 0"},
+        {"UPDATE Hoard SET NumLow = -1 WHERE ID = 2;",
+         "Hoard, the row with ID 2, column NumLow: the amount -1 is below 0"},
         {"UPDATE Hoard SET ValueHigh = 25 WHERE ID = 2;",
          "Hoard, the row with ID 2, column ValueHigh: ValueHigh 25 is not above ValueLow 25; give "
          "both 0 for an entry without a value"},
@@ -207,11 +207,11 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
         {"UPDATE Hoard SET NumLow = 1e5, NumHigh = 1e6 WHERE ID = 2;",
          "Hoard, the row with ID 2, column NumLow: NumLow 100000 and NumHigh 1000000 count up to "
          "11000000 pieces on level 100; an entry that is not coins lists each piece on its own and "
-         "may count at most 100, so lower them"},
-        {"UPDATE Hoard SET NumLow = 0.5, NumHigh = 50.5 WHERE ID = 2;",
-         "Hoard, the row with ID 2, column NumHigh: NumLow 0.5 and NumHigh 50.5 count up to 100.5 "
+         "may count at most 200, so lower them"},
+        {"UPDATE Hoard SET NumLow = 0.5, NumHigh = 150.5 WHERE ID = 2;",
+         "Hoard, the row with ID 2, column NumHigh: NumLow 0.5 and NumHigh 150.5 count up to 200.5 "
          "pieces on level 100; an entry that is not coins lists each piece on its own and may "
-         "count at most 100, so lower them"},
+         "count at most 200, so lower them"},
         {"UPDATE Hoard SET NumLow = 1e7, NumHigh = 1e8 WHERE ID = 1;",
          "Hoard, the row with ID 1, column NumLow: NumLow 10000000 and NumHigh 100000000 count up "
          "to 1100000000 coins on level 100; an entry may count at most 1000000000 coins, so lower "
