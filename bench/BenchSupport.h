@@ -10,6 +10,8 @@
 // adds on this machine. MIRVEX_BENCH_DIR names another folder.
 #pragma once
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 
 #include "generator/GenerationOptions.h"
 #include "refdata/Database.h"
+#include "refdata/DatabaseCheck.h"
 #include "refdata/GenerationQueries.h"
 #include "refdata/MonsterSelection.h"
 #include "refdata/ReferenceData.h"
@@ -88,6 +91,29 @@ inline std::filesystem::path BenchFolder(Storage storage) {
 
 inline std::string BenchPath(Storage storage, const std::string& name) {
     return (BenchFolder(storage) / ("mirvex-bench-" + name)).string();
+}
+
+// The worst data the database check passes: the shipped database with
+// tests/data/worst-passing.sql run on a copy (hoards of 200 pieces an entry on
+// level 100, room descriptions of 1000 replacements from 4000 bytes, hit
+// points and treasure amounts at their limits). Refused when the check finds
+// anything, as it would no longer be data the check passes.
+inline std::string MakeWorstPassingDatabase() {
+    const std::string path = BenchPath(Storage::Memory, "worst-passing.mdb");
+    std::filesystem::copy_file(MIRVEX_DATABASE_PATH, path,
+                               std::filesystem::copy_options::overwrite_existing);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
+    const std::string script = ReadText(MIRVEX_SOURCE_DIR "/tests/data/worst-passing.sql");
+    char* message = nullptr;
+    const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
+    const std::string error = message != nullptr ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (result != SQLITE_OK) throw std::runtime_error("worst-passing.sql: " + error);
+    const std::vector<DatabaseFinding> findings = CheckDatabase(Database(path));
+    if (!findings.empty()) throw std::runtime_error("the check refuses it: " + findings.front().Line());
+    return path;
 }
 
 }  // namespace mirvex::bench

@@ -12,6 +12,9 @@
 //   one hoard entry and one trap that suits any place. The room types, the
 //   items, the hoard entries and the level's 62 trap labels all run out, level
 //   after level.
+// - BM_WorstPassingData: a whole document at the largest room limit over the
+//   worst data the database check passes (MakeWorstPassingDatabase), written
+//   to /dev/null: the time a run can take on any database the check passes.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -137,6 +140,31 @@ void BM_StarvedData(benchmark::State& state) {
     std::filesystem::remove(databasePath);
 }
 BENCHMARK(BM_StarvedData)->ArgName("levels")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_WorstPassingData(benchmark::State& state) {
+    const std::string databasePath = MakeWorstPassingDatabase();
+    {
+        const Database database(databasePath);
+        const ReferenceData data = ReferenceData::Load(database);
+        DatabaseQueries queries(database);
+        const GenerationOptions options =
+            WholeDocument(static_cast<int>(state.range(0)), 250, Shipped().Monsters);
+        SeededRandomSource random(1);
+        Generator generator(random, data, queries);
+        for (auto _ : state) generator.Generate(options, "/dev/null");
+        state.counters["bytes/document"] = static_cast<double>(generator.LastDocumentBytes());
+        state.SetBytesProcessed(
+            static_cast<std::int64_t>(generator.LastDocumentBytes() * state.iterations()));
+    }
+    std::filesystem::remove(databasePath);
+}
+// A hundred levels take minutes and write gigabytes: BM_CliPeakMemoryWorstData
+// runs them, and its time is theirs.
+BENCHMARK(BM_WorstPassingData)
+    ->ArgName("levels")
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirvex::bench

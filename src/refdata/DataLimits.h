@@ -31,8 +31,9 @@ inline constexpr double kAmountMost = 1e9;
 // three more).
 inline constexpr double kHoardPiecesMost = 200;
 
-// A hoard entry's description is written again for every piece it counts.
-inline constexpr std::size_t kHoardDescriptionLongest = 200;
+// A hoard entry's description is written again for every piece it counts
+// (the shipped data's longest is 47 bytes).
+inline constexpr std::size_t kHoardDescriptionLongest = 100;
 
 // Expanding one room description: the placeholders replaced in all, and the
 // longest its text may be at any step, in bytes. The shipped data needs 4

@@ -5,11 +5,11 @@
 
 -- Hoards: 500 entries that are not coins (more than the 404 a hoard on level
 -- 100 can draw), each counting up to 200 magical pieces there worth up to 1e9
--- gp, with descriptions of 200 bytes, none holding another.
+-- gp, with descriptions of 100 bytes, none holding another.
 DELETE FROM Hoard;
 INSERT INTO Hoard (Description, NumLow, NumHigh, Coins, Magical, ValueLow, ValueHigh)
     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
-    SELECT printf('relic %03d ', i) || printf('%.190c', 'x'), 1.5, 50, 0, 'Y', 0, 1e7 FROM n;
+    SELECT printf('relic %03d ', i) || printf('%.90c', 'x'), 1.5, 50, 0, 'Y', 0, 1e7 FROM n;
 
 -- Room descriptions: every room's expands with 1000 replacements, from 4000
 -- bytes.

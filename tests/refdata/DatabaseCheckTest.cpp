@@ -220,9 +220,9 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
          "Hoard, the row with ID 2, column ValueHigh: ValueLow 1E+300 and ValueHigh 1E+308 make a "
          "piece worth up to more than 1.79769313486232E+308 gp on level 100; a piece may be worth "
          "at most 1000000000 gp, so lower them"},
-        {"UPDATE Hoard SET Description = printf('%.201c', 'x') WHERE ID = 3;",
-         "Hoard, the row with ID 3, column Description: the description is 201 bytes long; a hoard "
-         "repeats it for every piece, so it may be at most 200"},
+        {"UPDATE Hoard SET Description = printf('%.101c', 'x') WHERE ID = 3;",
+         "Hoard, the row with ID 3, column Description: the description is 101 bytes long; a hoard "
+         "repeats it for every piece, so it may be at most 100"},
         {"UPDATE Monster SET [hd+] = 2147483647;",
          "Monster, the row with ID 1, column hd+: with hd+ 2147483647 the hit points reach "
          "2147483655, beyond the whole numbers from -2147483648 to 2147483647 the program counts "
