@@ -71,7 +71,7 @@ mirvex::ReferenceData BuildData(FuzzedDataProvider& input,
 std::string PlainExpansion(std::string text, mirvex::RandomSource& random,
                            const mirvex::ReferenceData& data, const std::vector<std::string>& monsters) {
     if (text.size() > mirvex::kTemplateBytesMost) throw mirvex::MirvexError("too long");
-    for (double replacements = 0;; ++replacements) {
+    for (int replacements = 0;; ++replacements) {
         const std::size_t open = text.find('<');
         if (open == std::string::npos) return text;
         if (replacements == mirvex::kTemplateReplacementsMost) throw mirvex::MirvexError("too many");

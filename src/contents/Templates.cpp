@@ -2,7 +2,6 @@
 
 #include "base/Dice.h"
 #include "base/Error.h"
-#include "base/NumberText.h"
 #include "base/TextLength.h"
 #include "refdata/DataLimits.h"
 
@@ -22,10 +21,6 @@ MirvexError CannotExpand(std::string_view what, std::string_view text, std::stri
 }
 
 const std::string kDescription = "room description (table RoomDescriptions)";
-
-}  // namespace
-
-namespace {
 
 // The item a placeholder stands for, which lives as long as the data and the
 // chosen monsters do.
@@ -74,7 +69,7 @@ std::string ExpandTemplate(std::string text, RandomSource& random, const Referen
     bool closeDone = false;  // whether it holds a ">"
     std::vector<std::string_view> rest{original};
     std::size_t size = original.size();
-    for (double replacements = 0;; ++replacements) {
+    for (int replacements = 0;; ++replacements) {
         // Up to the next "<".
         for (;;) {
             if (rest.empty()) return done;
@@ -93,7 +88,7 @@ std::string ExpandTemplate(std::string text, RandomSource& random, const Referen
         if (replacements == kTemplateReplacementsMost) {
             throw CannotExpand(kDescription, original,
                                "its word lists name further lists more than " +
-                                   FormatNumber(kTemplateReplacementsMost) + " times");
+                                   std::to_string(kTemplateReplacementsMost) + " times");
         }
         // The placeholder's name, up to the next ">", which may lie past the item it began in.
         std::string token;

@@ -38,7 +38,7 @@ inline constexpr std::size_t kHoardDescriptionLongest = 100;
 // Expanding one room description: the placeholders replaced in all, and the
 // longest its text may be at any step, in bytes. The shipped data needs 4
 // replacements and 196 bytes.
-inline constexpr double kTemplateReplacementsMost = 1000;
+inline constexpr int kTemplateReplacementsMost = 1000;
 inline constexpr std::size_t kTemplateBytesMost = 4000;
 
 // The draws a treasure amount may take on average.

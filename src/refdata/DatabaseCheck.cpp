@@ -494,7 +494,7 @@ class Checker {
                  "expanding " + what + " can take " + FormatNumber(bound->Replacements) +
                      " replacements of a placeholder, as the word lists it names name further "
                      "lists; a room description may take at most " +
-                     FormatNumber(kTemplateReplacementsMost) +
+                     std::to_string(kTemplateReplacementsMost) +
                      ", so name fewer lists here or in the lists named");
         } else {
             Find(table, row.Label, column,
