@@ -70,26 +70,32 @@ mirvex::ReferenceData BuildData(FuzzedDataProvider& input,
 // copied at every replacement, within the same limits.
 std::string PlainExpansion(std::string text, mirvex::RandomSource& random,
                            const mirvex::ReferenceData& data, const std::vector<std::string>& monsters) {
-    if (text.size() > mirvex::kTemplateBytesMost) throw mirvex::MirvexError("too long");
+    if (text.size() > mirvex::kTemplateBytesMost) throw mirvex::MirvexError("too long", mirvex::ErrorNumber::Overflow);
     for (int replacements = 0;; ++replacements) {
         const std::size_t open = text.find('<');
         if (open == std::string::npos) return text;
-        if (replacements == mirvex::kTemplateReplacementsMost) throw mirvex::MirvexError("too many");
+        if (replacements == mirvex::kTemplateReplacementsMost) throw mirvex::MirvexError("too many", mirvex::ErrorNumber::Overflow);
         const std::size_t close = text.find('>');
         if (close == std::string::npos || close < open) throw mirvex::MirvexError("unclosed");
         text = text.substr(0, open) +
                mirvex::ResolveToken(text.substr(open + 1, close - open - 1), random, data, monsters) +
                text.substr(close + 1);
-        if (text.size() > mirvex::kTemplateBytesMost) throw mirvex::MirvexError("too long");
+        if (text.size() > mirvex::kTemplateBytesMost) throw mirvex::MirvexError("too long", mirvex::ErrorNumber::Overflow);
     }
 }
 
-// The text, or nullopt with the refusal's words.
-std::optional<std::string> Expanded(const std::function<std::string()>& expand, std::string& refusal) {
+struct Refusal {
+    std::string Words;
+    bool ForItsSize = false;  // beyond the limits of the expansion
+};
+
+// The text, or nullopt with the refusal.
+std::optional<std::string> Expanded(const std::function<std::string()>& expand, Refusal& refusal) {
     try {
         return expand();
     } catch (const mirvex::MirvexError& error) {
-        refusal = error.Description();
+        refusal.Words = error.Description();
+        refusal.ForItsSize = error.Number() == static_cast<std::int32_t>(mirvex::ErrorNumber::Overflow);
         return std::nullopt;
     }
 }
@@ -99,7 +105,7 @@ std::optional<std::string> Expanded(const std::function<std::string()>& expand, 
 // <monster> stands for do not expand further.
 void CheckBounds(const std::map<std::string, std::vector<std::string>>& listItems,
                  const std::vector<std::string>& monsters, const std::string& text,
-                 const std::optional<std::string>& expanded, const std::string& refusal) {
+                 const std::optional<std::string>& expanded, const Refusal& refusal) {
     std::size_t longestMonster = 0;
     for (const std::string& name : monsters) {
         if (name.find_first_of("<>") != std::string::npos) return;
@@ -117,8 +123,7 @@ void CheckBounds(const std::map<std::string, std::vector<std::string>>& listItem
     if (expanded) {
         Check(static_cast<double>(expanded->size()) <= bound->FinalBytes,
               "an expanded template is no longer than its bound", Visible(text));
-    } else if (refusal.find("grows past") != std::string::npos ||
-               refusal.find("more than") != std::string::npos) {
+    } else if (refusal.ForItsSize) {
         Check(mirvex::ExpansionBounds::Exceeds(*bound),
               "a template refused for its size has a bound beyond the limits", Visible(text));
     }
@@ -138,15 +143,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     mirvex::SeededRandomSource plainRandom(seed);
     mirvex::SeededRandomSource random(seed);
-    std::string plainRefusal;
-    std::string refusal;
+    Refusal plainRefusal;
+    Refusal refusal;
     const auto plain =
         Expanded([&] { return PlainExpansion(text, plainRandom, data, monsters); }, plainRefusal);
     const auto expanded =
         Expanded([&] { return mirvex::ExpandTemplate(text, random, data, monsters); }, refusal);
-    Check(plain == expanded, "the expansion returns what the plain way returns",
-          Visible(text) + " -> " + Visible(expanded.value_or(refusal)) + " / " +
-              Visible(plain.value_or(plainRefusal)));
+    Check(plain == expanded && plainRefusal.ForItsSize == refusal.ForItsSize,
+          "the expansion returns what the plain way returns, or is refused as it is",
+          Visible(text) + " -> " + Visible(expanded.value_or(refusal.Words)) + " / " +
+              Visible(plain.value_or(plainRefusal.Words)));
     if (expanded) {
         Check(expanded->find('<') == std::string::npos, "an expanded template holds no placeholder",
               Visible(text) + " -> " + Visible(*expanded));

@@ -11,13 +11,15 @@ namespace {
 
 // The text is named by its start: enough to find it in its table, and a
 // message of one line even when the text is pages long.
-MirvexError CannotExpand(std::string_view what, std::string_view text, std::string_view reason) {
+// A text that outgrows the limits is refused as an overflow.
+MirvexError CannotExpand(std::string_view what, std::string_view text, std::string_view reason,
+                         ErrorNumber number = ErrorNumber::InvalidArgument) {
     constexpr std::size_t kShown = 80;
     const std::string_view shown = FirstCharacters(text, kShown);
     return MirvexError("The " + std::string(what) + " \"" + std::string(shown) +
                            (shown.size() < text.size() ? "..." : "") + "\" cannot be expanded: " +
                            std::string(reason) + ".",
-                       ErrorNumber::InvalidArgument);
+                       number);
 }
 
 const std::string kDescription = "room description (table RoomDescriptions)";
@@ -62,7 +64,8 @@ std::string ExpandTemplate(std::string text, RandomSource& random, const Referen
     const auto tooLong = [&] {
         return CannotExpand(kDescription, original,
                             "its text grows past " + std::to_string(kTemplateBytesMost) +
-                                " bytes, the most a room description may have");
+                                " bytes, the most a room description may have",
+                            ErrorNumber::Overflow);
     };
     if (text.size() > kTemplateBytesMost) throw tooLong();
     std::string done;  // holds no "<"
@@ -88,7 +91,8 @@ std::string ExpandTemplate(std::string text, RandomSource& random, const Referen
         if (replacements == kTemplateReplacementsMost) {
             throw CannotExpand(kDescription, original,
                                "its word lists name further lists more than " +
-                                   std::to_string(kTemplateReplacementsMost) + " times");
+                                   std::to_string(kTemplateReplacementsMost) + " times",
+                               ErrorNumber::Overflow);
         }
         // The placeholder's name, up to the next ">", which may lie past the item it began in.
         std::string token;
