@@ -48,10 +48,10 @@ std::optional<LimitProblem> HoardRowProblem(const std::string& description, doub
             return LimitProblem{
                 std::fabs(valueLow) > kDeepestLevel * std::fabs(valueHigh) ? "ValueLow"
                                                                            : "ValueHigh",
-                "ValueLow " + FormatNumber(valueLow) + " and ValueHigh " +
-                    FormatNumber(valueHigh) + " make a piece worth up to " + Amount(worth) +
-                    " gp on " + kDeepest + "; a piece may be worth at most " +
-                    FormatNumber(kAmountMost) + " gp, so lower them"};
+                "ValueLow " + FormatNumber(valueLow) + " and ValueHigh " + FormatNumber(valueHigh) +
+                    " make a piece worth up to " + Amount(worth) + " gp on " + kDeepest +
+                    "; a piece may be worth at most " + FormatNumber(kAmountMost) +
+                    " gp, so lower them"};
         }
     }
     if (description.size() > kHoardDescriptionLongest) {
@@ -76,15 +76,15 @@ std::optional<LimitProblem> HitPointsProblem(double hitDice, double sides, doubl
     if (lowest >= low && highest <= high) return std::nullopt;
     return LimitProblem{"hd+", "with hd+ " + FormatNumber(plus) + " the hit points reach " +
                                    FormatNumber(lowest < low ? lowest : highest) +
-                                   ", beyond the whole numbers from " + FormatNumber(low) +
-                                   " to " + FormatNumber(high) +
+                                   ", beyond the whole numbers from " + FormatNumber(low) + " to " +
+                                   FormatNumber(high) +
                                    " the program counts hit points in; bring hd+ nearer 0"};
 }
 
 std::optional<LimitProblem> TreasureKindProblem(const std::string& kind, double minimum,
                                                 double maximum) {
-    for (const auto& [column, amount] : {std::pair{kind + "_Min", minimum},
-                                         std::pair{kind + "_Max", maximum}}) {
+    for (const auto& [column, amount] :
+         {std::pair{kind + "_Min", minimum}, std::pair{kind + "_Max", maximum}}) {
         if (!(std::fabs(amount) <= kAmountMost)) {
             return LimitProblem{column, "the amount " + Amount(amount) + " is beyond " +
                                             FormatNumber(kAmountMost) +
@@ -98,8 +98,8 @@ std::optional<LimitProblem> TreasureKindProblem(const std::string& kind, double 
     const double draws = maximum / (maximum - lowest);
     if (draws <= kAmountDrawsMost) return std::nullopt;
     return LimitProblem{kind + "_Min",
-                        kind + "_Min " + FormatNumber(minimum) + " lies so near " + kind +
-                            "_Max " + FormatNumber(maximum) + " that an amount takes " +
+                        kind + "_Min " + FormatNumber(minimum) + " lies so near " + kind + "_Max " +
+                            FormatNumber(maximum) + " that an amount takes " +
                             FormatNumber(std::round(draws)) + " draws on average (" +
                             FormatNumber(kAmountDrawsMost) +
                             " at most), as it is drawn from 0 up to " + kind +

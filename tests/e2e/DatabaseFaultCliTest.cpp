@@ -86,8 +86,7 @@ TEST(DatabaseFaultCli, EachFaultEndsTheRunWithNothingWrittenAndTheCheckFindsIt) 
          "names no word list"},
         {"empty FeatureValues", "DELETE FROM FeatureValues;",
          "table FeatureValues has no values for <", "has no values in table FeatureValues"},
-        {"empty Hoard", "DELETE FROM Hoard;", "Table Hoard is empty",
-         "Hoard: the table is empty"},
+        {"empty Hoard", "DELETE FROM Hoard;", "Table Hoard is empty", "Hoard: the table is empty"},
         {"empty Containers", "DELETE FROM Containers;", "Table Containers is empty",
          "Containers: the table is empty"},
         {"hoard values beyond numbers", "UPDATE Hoard SET ValueLow = 1e300, ValueHigh = 1e308;",
@@ -115,7 +114,8 @@ TEST(DatabaseFaultCli, EachFaultEndsTheRunWithNothingWrittenAndTheCheckFindsIt) 
         std::filesystem::create_directory(work);
         test::WriteFile((work / "dungeon.rtf").string(), "an earlier document\n");
 
-        const auto run = RunCommand("cd " + Quote(work.string()) + " && " + FaultyRun(database, fault));
+        const auto run =
+            RunCommand("cd " + Quote(work.string()) + " && " + FaultyRun(database, fault));
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output, HasSubstr(fault.Run));
         EXPECT_THAT(run.output, HasSubstr("Mend the reference database; mirvex-cli "
@@ -133,15 +133,15 @@ TEST(DatabaseFaultCli, EachFaultEndsTheRunWithNothingWrittenAndTheCheckFindsIt) 
 TEST(DatabaseFaultCli, DataAtEveryLimitPassesTheCheckAndGenerates) {
     TempDir dir;
     const std::string database = test::AlteredCopy(
-        dir, MIRVEX_DATABASE_PATH, test::ReadFile(MIRVEX_SOURCE_DIR "/tests/data/worst-passing.sql"),
-        "limits.mdb");
+        dir, MIRVEX_DATABASE_PATH,
+        test::ReadFile(MIRVEX_SOURCE_DIR "/tests/data/worst-passing.sql"), "limits.mdb");
     const auto check = RunCommand(Cli("--check-database " + Quote(database)));
     EXPECT_EQ(check.exitCode, 0) << check.output;
-    const auto run = RunCommand(Cli("--database " + Quote(database) + " -o " +
-                                    Quote(dir.File("limits.rtf")) + " --json " +
-                                    Quote(dir.File("limits.json")) +
-                                    " --levels 2 --seed 3 --all-monsters --from-level 1 "
-                                    "--to-level 10 --every-room-encounter"));
+    const auto run =
+        RunCommand(Cli("--database " + Quote(database) + " -o " + Quote(dir.File("limits.rtf")) +
+                       " --json " + Quote(dir.File("limits.json")) +
+                       " --levels 2 --seed 3 --all-monsters --from-level 1 "
+                       "--to-level 10 --every-room-encounter"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(test::ReadFile(dir.File("limits.rtf")), HasSubstr("relic "));
 }
