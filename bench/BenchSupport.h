@@ -99,7 +99,8 @@ inline std::string BenchPath(Storage storage, const std::string& name) {
 // Runs the SQL text on the database file, made if missing.
 inline void RunSql(const std::string& path, const std::string& script) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
     char* message = nullptr;
     const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
     const std::string error = message != nullptr ? message : "";
@@ -137,7 +138,8 @@ inline std::string MakeWorstPassingDatabase() {
                                std::filesystem::copy_options::overwrite_existing);
     RunSql(path, ReadText(MIRVEX_SOURCE_DIR "/tests/data/worst-passing.sql"));
     const std::vector<DatabaseFinding> findings = CheckDatabase(Database(path));
-    if (!findings.empty()) throw std::runtime_error("the check refuses it: " + findings.front().Line());
+    if (!findings.empty())
+        throw std::runtime_error("the check refuses it: " + findings.front().Line());
     return path;
 }
 

@@ -69,18 +69,23 @@ mirvex::ReferenceData BuildData(FuzzedDataProvider& input,
 // The expansion as plainly as it can be written: the whole text searched and
 // copied at every replacement, within the same limits.
 std::string PlainExpansion(std::string text, mirvex::RandomSource& random,
-                           const mirvex::ReferenceData& data, const std::vector<std::string>& monsters) {
-    if (text.size() > mirvex::kTemplateBytesMost) throw mirvex::MirvexError("too long", mirvex::ErrorNumber::Overflow);
+                           const mirvex::ReferenceData& data,
+                           const std::vector<std::string>& monsters) {
+    if (text.size() > mirvex::kTemplateBytesMost)
+        throw mirvex::MirvexError("too long", mirvex::ErrorNumber::Overflow);
     for (int replacements = 0;; ++replacements) {
         const std::size_t open = text.find('<');
         if (open == std::string::npos) return text;
-        if (replacements == mirvex::kTemplateReplacementsMost) throw mirvex::MirvexError("too many", mirvex::ErrorNumber::Overflow);
+        if (replacements == mirvex::kTemplateReplacementsMost)
+            throw mirvex::MirvexError("too many", mirvex::ErrorNumber::Overflow);
         const std::size_t close = text.find('>');
         if (close == std::string::npos || close < open) throw mirvex::MirvexError("unclosed");
-        text = text.substr(0, open) +
-               mirvex::ResolveToken(text.substr(open + 1, close - open - 1), random, data, monsters) +
-               text.substr(close + 1);
-        if (text.size() > mirvex::kTemplateBytesMost) throw mirvex::MirvexError("too long", mirvex::ErrorNumber::Overflow);
+        text =
+            text.substr(0, open) +
+            mirvex::ResolveToken(text.substr(open + 1, close - open - 1), random, data, monsters) +
+            text.substr(close + 1);
+        if (text.size() > mirvex::kTemplateBytesMost)
+            throw mirvex::MirvexError("too long", mirvex::ErrorNumber::Overflow);
     }
 }
 
@@ -95,7 +100,8 @@ std::optional<std::string> Expanded(const std::function<std::string()>& expand, 
         return expand();
     } catch (const mirvex::MirvexError& error) {
         refusal.Words = error.Description();
-        refusal.ForItsSize = error.Number() == static_cast<std::int32_t>(mirvex::ErrorNumber::Overflow);
+        refusal.ForItsSize =
+            error.Number() == static_cast<std::int32_t>(mirvex::ErrorNumber::Overflow);
         return std::nullopt;
     }
 }

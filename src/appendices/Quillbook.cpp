@@ -8,8 +8,9 @@ namespace mirvex {
 void WriteQuillbook(RandomSource& random, const std::vector<QuillbookEntry>& entries, Level& level) {
     level.Contributions.clear();
     if (entries.empty()) {
-        throw MirvexError("Table Quillbook is empty; every level prints at least one contributed description.",
-                          ErrorNumber::SubscriptOutOfRange);
+        throw MirvexError(
+            "Table Quillbook is empty; every level prints at least one contributed description.",
+            ErrorNumber::SubscriptOutOfRange);
     }
     const std::int32_t count = RollDice(random, 3, 1);
     for (std::int32_t n = 0; n < count; ++n) {

@@ -17,8 +17,8 @@ MirvexError CannotExpand(std::string_view what, std::string_view text, std::stri
     constexpr std::size_t kShown = 80;
     const std::string_view shown = FirstCharacters(text, kShown);
     return MirvexError("The " + std::string(what) + " \"" + std::string(shown) +
-                           (shown.size() < text.size() ? "..." : "") + "\" cannot be expanded: " +
-                           std::string(reason) + ".",
+                           (shown.size() < text.size() ? "..." : "") +
+                           "\" cannot be expanded: " + std::string(reason) + ".",
                        number);
 }
 
@@ -26,14 +26,16 @@ const std::string kDescription = "room description (table RoomDescriptions)";
 
 // The item a placeholder stands for, which lives as long as the data and the
 // chosen monsters do.
-const std::string& ResolvedItem(std::string_view token, RandomSource& random, const ReferenceData& data,
+const std::string& ResolvedItem(std::string_view token, RandomSource& random,
+                                const ReferenceData& data,
                                 const std::vector<std::string>& monsters) {
     static const std::string kNothing;
     if (token == "monster") {
         const std::int32_t k = RollDice(random, static_cast<std::int32_t>(monsters.size()), 1);
         // With no chosen monster the draw lands past the end, which reads as empty.
-        return static_cast<std::size_t>(k - 1) < monsters.size() ? monsters[static_cast<std::size_t>(k - 1)]
-                                                                 : kNothing;
+        return static_cast<std::size_t>(k - 1) < monsters.size()
+                   ? monsters[static_cast<std::size_t>(k - 1)]
+                   : kNothing;
     }
     const KeyedCollection<std::string>* list = data.WordLists.Find(token);
     if (list == nullptr) {
@@ -68,7 +70,7 @@ std::string ExpandTemplate(std::string text, RandomSource& random, const Referen
                             ErrorNumber::Overflow);
     };
     if (text.size() > kTemplateBytesMost) throw tooLong();
-    std::string done;  // holds no "<"
+    std::string done;        // holds no "<"
     bool closeDone = false;  // whether it holds a ">"
     std::vector<std::string_view> rest{original};
     std::size_t size = original.size();
@@ -165,7 +167,9 @@ std::string FeatureText(std::string_view featureName, std::string_view tagLine, 
         if (static_cast<std::size_t>(k) <= values.size()) {
             return std::string(before) + values[static_cast<std::size_t>(k - 1)] + " " + std::string(after);
         }
-        if (attempt == 1) throw CannotExpand(what, tagLine, "table FeatureValues has no values for " + placeholder);
+        if (attempt == 1)
+            throw CannotExpand(what, tagLine,
+                               "table FeatureValues has no values for " + placeholder);
     }
 }
 

@@ -70,10 +70,12 @@ void WriteHoard(RoomContext& room, HoardState& state, RoomEntry& entry) {
         state.Opened = true;
     }
     if (state.Hoard.empty()) {
-        throw MirvexError("Table Hoard is empty; a room's hoard draws its entries from it.", ErrorNumber::Database);
+        throw MirvexError("Table Hoard is empty; a room's hoard draws its entries from it.",
+                          ErrorNumber::Database);
     }
     if (state.Containers.empty()) {
-        throw MirvexError("Table Containers is empty; every hoard is put in a container.", ErrorNumber::Database);
+        throw MirvexError("Table Containers is empty; every hoard is put in a container.",
+                          ErrorNumber::Database);
     }
     // The per-level count limits nothing: no step raises it, so every room with
     // an encounter gets its roll.

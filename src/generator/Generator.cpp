@@ -27,7 +27,8 @@ static_assert(kLevelsHighest <= kDeepestLevel);
 // generator cannot use), so the message says where the run was and how to
 // find every such fault at once.
 MirvexError StockingFailed(std::int32_t level, const std::string& where, const MirvexError& error) {
-    return MirvexError("Level " + std::to_string(level) + ", " + where + ": " + error.Description() +
+    return MirvexError("Level " + std::to_string(level) + ", " + where + ": " +
+                           error.Description() +
                            " Mend the reference database; mirvex-cli --check-database lists every "
                            "fault it finds in it.",
                        error.Number(), error.Source());
@@ -90,7 +91,9 @@ void Generator::GenerateLevel(std::int32_t number, DungeonListener& listener) {
         WriteRoomKey(room, mRoomTypes, mHoard, number, mLayout->RoomCount(), level.RoomKey);
     } catch (const MirvexError& error) {
         // The entry being made is the last of the key.
-        throw StockingFailed(number, "room " + std::to_string(std::max<std::size_t>(level.RoomKey.size(), 1)), error);
+        throw StockingFailed(
+            number, "room " + std::to_string(std::max<std::size_t>(level.RoomKey.size(), 1)),
+            error);
     }
     try {
         WriteQuillbook(mRandom, mData.QuillbookEntries, level);

@@ -472,7 +472,8 @@ class Checker {
     std::size_t LongestCreatureName() const {
         std::size_t longest = 0;
         for (const Row& row : mMonsters.Rows) {
-            if (const auto creature = row.Text("Creature")) longest = std::max(longest, creature->size());
+            if (const auto creature = row.Text("Creature"))
+                longest = std::max(longest, creature->size());
         }
         return longest;
     }
@@ -487,8 +488,8 @@ class Checker {
             const auto named = bounds.OfList(list);
             if (named && ExpansionBounds::Exceeds(*named)) return;
         }
-        const std::string what = table == "Lists" ? "a room description reaching this item"
-                                                  : "this room description";
+        const std::string what =
+            table == "Lists" ? "a room description reaching this item" : "this room description";
         if (bound->Replacements > kTemplateReplacementsMost) {
             Find(table, row.Label, column,
                  "expanding " + what + " can take " + FormatNumber(bound->Replacements) +
@@ -498,8 +499,7 @@ class Checker {
                      ", so name fewer lists here or in the lists named");
         } else {
             Find(table, row.Label, column,
-                 "expanding " + what + " can make a text of " +
-                     FormatNumber(bound->LongestBytes) +
+                 "expanding " + what + " can make a text of " + FormatNumber(bound->LongestBytes) +
                      " bytes; a room description may grow to at most " +
                      std::to_string(kTemplateBytesMost) +
                      ", so shorten it or the items of the lists it names");

@@ -22,7 +22,8 @@ std::optional<EncounterMonster> ReadEncounterMonster(const Database& database,
     monster.HDSides = rows.Int16("HDSides");
     monster.HD = rows.Int16("HD");
     monster.HdPlus = rows.OptionalInt32("hd+");
-    if (const auto problem = HitPointsProblem(monster.HD, monster.HDSides, monster.HdPlus.value_or(0))) {
+    if (const auto problem =
+            HitPointsProblem(monster.HD, monster.HDSides, monster.HdPlus.value_or(0))) {
         rows.FailAt(problem->Column, problem->Problem, ErrorNumber::Overflow);
     }
     monster.Attacks = rows.Text("Att #");
@@ -102,7 +103,8 @@ std::vector<TreasureRow> ReadTreasureRows(const Database& database, std::int32_t
             treasure.Min[kind] = rows.Number(prefix + "_Min");
             treasure.PCT[kind] = rows.Number(prefix + "_PCT");
             treasure.Max[kind] = rows.Number(prefix + "_Max");
-            if (const auto problem = TreasureKindProblem(prefix, treasure.Min[kind], treasure.Max[kind])) {
+            if (const auto problem =
+                    TreasureKindProblem(prefix, treasure.Min[kind], treasure.Max[kind])) {
                 rows.FailAt(problem->Column, problem->Problem, ErrorNumber::Overflow);
             }
         }

@@ -134,16 +134,20 @@ TEST(RoomKey, AnErrorStopsTheRoomKeyAtTheEntryBeingMade) {
     RoomTypePicker picker(fixture.Data.RoomTypes);
     HoardState hoard;
     std::vector<RoomEntry> key;
-    fixture.RunKey(random, [&](RoomContext& room, std::vector<RoomEntry>& made) {
-        try {
-            WriteRoomKey(room, picker, hoard, 1, 3, made);
-            FAIL();
-        } catch (const MirvexError& error) {
-            EXPECT_EQ(error.Description(),
-                      "The room description (table RoomDescriptions) \"A room with <Nowhere> in it.\" "
-                      "cannot be expanded: table Lists has no word list named \"Nowhere\".");
-        }
-    }, &key);
+    fixture.RunKey(
+        random,
+        [&](RoomContext& room, std::vector<RoomEntry>& made) {
+            try {
+                WriteRoomKey(room, picker, hoard, 1, 3, made);
+                FAIL();
+            } catch (const MirvexError& error) {
+                EXPECT_EQ(error.Description(),
+                          "The room description (table RoomDescriptions) \"A room with <Nowhere> "
+                          "in it.\" "
+                          "cannot be expanded: table Lists has no word list named \"Nowhere\".");
+            }
+        },
+        &key);
     ASSERT_EQ(key.size(), 1u);
     EXPECT_FALSE(key[0].Description.has_value());
 }

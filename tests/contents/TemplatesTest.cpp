@@ -114,8 +114,10 @@ TEST(Templates, ExpansionStopsAtTheLimitsAndNotBefore) {
     test::AddWordList(data, "Long", {std::string(4000, 'y')});
     EXPECT_THAT(refusal("<Long>."), HasSubstr("grows past 4000 bytes")) << "4000 and one";
     EXPECT_EQ(refusal("<Long>"), std::string(4000, 'y'));
-    EXPECT_THAT(refusal("A <Loop> room."), HasSubstr("grows past 4000 bytes")) << "before 1000 replacements";
-    EXPECT_THAT(refusal(atLimits + "x"), HasSubstr("\"<E><E>")) << "the start of a long text names it";
+    EXPECT_THAT(refusal("A <Loop> room."), HasSubstr("grows past 4000 bytes"))
+        << "before 1000 replacements";
+    EXPECT_THAT(refusal(atLimits + "x"), HasSubstr("\"<E><E>"))
+        << "the start of a long text names it";
 }
 
 TEST(FeatureText, TheCharacterAfterThePlaceholderGivesWayToASpace) {

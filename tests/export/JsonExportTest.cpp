@@ -112,9 +112,9 @@ TEST(JsonExport, TheSameSeedGivesTheSameBytesWithOrWithoutTheDocument) {
 // JSON has no infinity and no NaN: the writer refuses them by name rather
 // than leave a key without a value.
 TEST(JsonExport, NumbersJsonCannotHoldAreRefused) {
-    for (const double value : {std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         Level level;
         RoomEntry& entry = level.RoomKey.emplace_back();
         HoardEntryLine& line = entry.Treasure.emplace().Entries.emplace_back();

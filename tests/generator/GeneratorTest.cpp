@@ -148,8 +148,10 @@ TEST_F(GeneratorTest, AFaultOfTheDataEndsTheRunBeforeAnyOutputIsCommitted) {
     noContributions.QuillbookEntries.clear();
     const std::pair<const ReferenceData*, const char*> cases[] = {
         {&unknownList,
-         "Level 1, room 1: The room description (table RoomDescriptions) \"A <Nowhere> room.\" cannot "
-         "be expanded: table Lists has no word list named \"Nowhere\". Mend the reference database; "
+         "Level 1, room 1: The room description (table RoomDescriptions) \"A <Nowhere> room.\" "
+         "cannot "
+         "be expanded: table Lists has no word list named \"Nowhere\". Mend the reference "
+         "database; "
          "mirvex-cli --check-database lists every fault it finds in it."},
         {&noContributions,
          "Level 1, the contributed descriptions: Table Quillbook is empty; every level prints at "

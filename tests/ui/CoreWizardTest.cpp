@@ -208,13 +208,15 @@ class CoreWizardTest : public QObject {
         Find<QCheckBox>(window, "chkEveryEncounter")->setChecked(true);
 
         QProcess cli;
-        cli.start(QStringLiteral(MIRVEX_CLI_PATH),
-                  {"-o", dir.filePath("cli-faulty.rtf"), "--database", QString::fromStdString(database),
-                   "--every-room-encounter", "--monster", monster});
+        cli.start(
+            QStringLiteral(MIRVEX_CLI_PATH),
+            {"-o", dir.filePath("cli-faulty.rtf"), "--database", QString::fromStdString(database),
+             "--every-room-encounter", "--monster", monster});
         QVERIFY(cli.waitForFinished(240000));
         QCOMPARE(cli.exitCode(), 1);
         const QString said = QString::fromUtf8(cli.readAllStandardError()).trimmed();
-        QVERIFY2(said.startsWith(QStringLiteral("mirvex-cli: Level 1, room 1: ")), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("mirvex-cli: Level 1, room 1: ")),
+                 qPrintable(said));
         const QString message = said.mid(QStringLiteral("mirvex-cli: ").size());
         QVERIFY(message.contains(QStringLiteral("no table M2Treas")));
 

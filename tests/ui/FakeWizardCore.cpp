@@ -99,17 +99,19 @@ BuiltDatabase& FakeWizardCore::GenerationData() {
     std::string rows;
     for (const FakeMonster& monster : MonsterTable) {
         const auto quoted = [](std::string text) {
-            for (std::size_t at = text.find('\''); at != std::string::npos; at = text.find('\'', at + 2))
+            for (std::size_t at = text.find('\''); at != std::string::npos;
+                 at = text.find('\'', at + 2))
                 text.insert(at, 1, '\'');
             return "'" + text + "'";
         };
-        rows += "INSERT INTO Monster (Creature, Terrain, Climate, HD, HDSides, [hd+], AC, [Att #], "
-                "Damage, Move, XP, THAC0, Size, Treasure, Align) SELECT " +
-                quoted(monster.Creature) + ", " + quoted(monster.Terrain) +
-                ", Climate, HD, HDSides, [hd+], AC, [Att #], Damage, Move, XP, THAC0, Size, Treasure, "
-                "Align FROM Monster WHERE ID = (SELECT min(ID) FROM Monster) AND NOT EXISTS "
-                "(SELECT 1 FROM Monster WHERE Creature = " +
-                quoted(monster.Creature) + " COLLATE NOCASE);\n";
+        rows +=
+            "INSERT INTO Monster (Creature, Terrain, Climate, HD, HDSides, [hd+], AC, [Att #], "
+            "Damage, Move, XP, THAC0, Size, Treasure, Align) SELECT " +
+            quoted(monster.Creature) + ", " + quoted(monster.Terrain) +
+            ", Climate, HD, HDSides, [hd+], AC, [Att #], Damage, Move, XP, THAC0, Size, Treasure, "
+            "Align FROM Monster WHERE ID = (SELECT min(ID) FROM Monster) AND NOT EXISTS "
+            "(SELECT 1 FROM Monster WHERE Creature = " +
+            quoted(monster.Creature) + " COLLATE NOCASE);\n";
     }
     mGenerationData.reset();
     mDataFolder = std::make_unique<TempDir>();
