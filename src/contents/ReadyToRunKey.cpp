@@ -328,7 +328,6 @@ void ReadyToRunKey::WriteLevelKey(LevelKeyContext& context, Level& level) {
         }
         if (map.Number == level.Stairs.Room) facts.StairsUpTo = number - 1;
         if (level.StairsDown && level.StairsDown->Room == map.Number) facts.StairsDownTo = number + 1;
-        entry.Complete = true;
     }
 
     LevelSummary summary = SummariseLevel(level, mMonsters, groups);

@@ -74,11 +74,6 @@ struct Level {
     std::optional<LevelSummary> Summary;
     std::int32_t FeetPerSquare = 10;  // the map's scale
     std::vector<Contribution> Contributions;
-    // False when choosing the contributions failed (the database has none): the
-    // section then holds its introduction only.
-    bool ContributionsComplete = false;
-    // What went wrong in a step that stopped early, one sentence each.
-    std::vector<std::string> Problems;
 };
 
 }  // namespace mirvex
