@@ -15,7 +15,7 @@ INSERT INTO RoomDescriptions (ID, Description) VALUES (12, 'Echoes behave strang
 INSERT INTO RoomDescriptions (ID, Description) VALUES (13, 'A thick smell of <Odour> fills the room, and the walls are <WallState>.');
 INSERT INTO RoomDescriptions (ID, Description) VALUES (14, 'Each footstep stirs up the smell of <Odour> from the floor, which is <FloorState>.');
 INSERT INTO RoomDescriptions (ID, Description) VALUES (15, 'The silence here is deep enough to hear one''s own heartbeat.');
-INSERT INTO RoomDescriptions (ID, Description) VALUES (16, 'A faint breeze stirs the dust, though no opening can be seen.');
+INSERT INTO RoomDescriptions (ID, Description) VALUES (16, 'A faint breeze stirs the dust, though no crack or vent can be seen.');
 INSERT INTO RoomDescriptions (ID, Description) VALUES (17, 'Walls of <Stone> enclose a chamber that is <Shape>.');
 INSERT INTO RoomDescriptions (ID, Description) VALUES (18, 'The chamber is <Shape>. Its walls are <WallState>.');
 INSERT INTO RoomDescriptions (ID, Description) VALUES (19, 'The room is <Shape> and smells faintly of <Odour>.');

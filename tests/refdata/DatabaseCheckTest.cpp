@@ -244,7 +244,8 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
          "Hoard, the row with ID 2, column ValueHigh: ValueLow 1E+300 and ValueHigh 1E+308 make a "
          "piece worth up to more than 1.79769313486232E+308 gp on level 100; a piece may be worth "
          "at most 1000000000 gp, so lower them"},
-        {"UPDATE Hoard SET Description = printf('%.101c', 'x') WHERE ID = 3;",
+        {"UPDATE Hoard SET Description = printf('%.101c', 'x') WHERE ID = 3;"
+         "UPDATE HoardDetails SET Description = printf('%.101c', 'x') WHERE Description = 'silver comb';",
          "Hoard, the row with ID 3, column Description: the description is 101 bytes long; a hoard "
          "repeats it for every piece, so it may be at most 100"},
         {"UPDATE Monster SET [hd+] = 2147483647;",
