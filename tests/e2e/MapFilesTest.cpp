@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "export/CairoHandles.h"
+#include "generator/DocumentWriter.h"
 #include "layout/MapShapes.h"
 #include "model/MapGeometry.h"
 #include "support/TestFiles.h"
@@ -87,7 +88,8 @@ std::unique_ptr<MapRun> MakeRun(int maxRooms, int seed, int pixelsPerGrid) {
                        " --seed " + std::to_string(seed) + " --pixels-per-grid " +
                        std::to_string(pixelsPerGrid) + " --dungeon 'The Sunken Crypt'"));
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    run->map = test::ReadMap(test::ReadFile(rtf), MapGeometry::DrawScale);
+    run->map = test::ReadMap(test::ReadFile(rtf), MapGeometry::DrawScale,
+                             DocumentMapDrop(run->geometry));
     return run;
 }
 
