@@ -5,8 +5,8 @@
 // answers and seed is byte for byte the command line's.
 //
 // Files live in the module's memory file system: the page writes the reference
-// database there, and the document, JSON and profiles are written there by the
-// core's own writers and read back as bytes.
+// database there, and the document, JSON, HTML page and profiles are written
+// there by the core's own writers and read back as bytes.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -29,6 +29,7 @@
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "export/FileSlug.h"
+#include "export/HtmlExport.h"
 #include "export/JsonExport.h"
 #include "export/MapFrame.h"
 #include "export/MapLayout.h"
@@ -382,7 +383,11 @@ class Session {
 
         WorkFile document("dungeon.rtf");
         WorkFile json("dungeon.json");
+        WorkFile html("dungeon.html");
         DocumentWriter writer(document.Path());
+        // The page to read and print is made with every dungeon: the page's
+        // Read view shows it.
+        HtmlExport htmlExport(html.Path());
         std::optional<PagePictures> pictures;
         if (read.PictureMaps)
             writer.DrawMapsAsPictures(pictures.emplace(givenPictures, options.AdventurersGrid));
@@ -394,6 +399,7 @@ class Session {
         DungeonListeners listeners;
         listeners.Add(writer);
         if (read.Json) listeners.Add(jsonExport.emplace(json.Path()));
+        listeners.Add(htmlExport);
         listeners.Add(levels);
         Run(options, listeners, progress);
         if (pictures && pictures->Missing()["length"].as<std::size_t>() > 0) {
@@ -406,6 +412,7 @@ class Session {
         val result = val::object();
         result.set("rtf", Bytes(ReadWholeFile(document.Path())));
         result.set("json", read.Json ? Bytes(ReadWholeFile(json.Path())) : val::null());
+        result.set("html", Bytes(ReadWholeFile(html.Path())));
         result.set("levels", levels.Levels());
         result.set("seed", std::to_string(*options.Seed));
         // The next empty seed box draws a new dungeon, as the wizard's does.

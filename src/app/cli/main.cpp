@@ -155,6 +155,7 @@ int Run(int argc, char** argv) {
     std::string output;
     std::string jsonOutput;
     std::string htmlOutput;
+    std::string markdownFolder;
     std::string mapsFolder;
     std::string mapFormats = "svg,png,vtt";
     std::string mapVariants = "gm,players";
@@ -181,6 +182,9 @@ int Run(int argc, char** argv) {
     app.add_option("--html", htmlOutput,
                    "Write the dungeon as one HTML page to this file as well, to read on any "
                    "screen and print from a browser");
+    app.add_option("--markdown", markdownFolder,
+                   "Write the dungeon as Markdown notes into this folder (made if missing): a file "
+                   "a level beside its map's SVG, one for the appendices, one linking them");
     auto* mapsOption = app.add_option(
         "--maps", mapsFolder,
         "Write each level's map into this folder (made if missing) as pictures and scenes");
@@ -254,7 +258,8 @@ int Run(int argc, char** argv) {
                        "and print every fault found, one a line; exit 1 when there is any")
             ->expected(0, 1);
     // The check reads the database only; it makes no document, list or profile.
-    for (const char* other : {"--output", "--json", "--html", "--maps", "--list-terrains", "--list-climates",
+    for (const char* other : {"--output", "--json", "--html", "--markdown", "--maps", "--list-terrains",
+                              "--list-climates",
                               "--list-monsters", "--profile"}) {
         checkOption->excludes(app.get_option(other));
     }
@@ -270,11 +275,12 @@ int Run(int argc, char** argv) {
         return CheckDatabase(checkPath.empty() ? DatabasePath(database) : checkPath);
     }
     const bool listing = listTerrains || listClimates || listMonsters;
-    const bool generating =
-        !output.empty() || !jsonOutput.empty() || !htmlOutput.empty() || !mapsFolder.empty();
+    const bool generating = !output.empty() || !jsonOutput.empty() || !htmlOutput.empty() ||
+                            !markdownFolder.empty() || !mapsFolder.empty();
     if (!generating && !listing && !saveProfile) {
-        std::cerr << "mirvex-cli: -o/--output, --json, --html or --maps is required: name the "
-                     "document, the JSON file, the HTML page or the map folder to write (see --help)\n";
+        std::cerr << "mirvex-cli: -o/--output, --json, --html, --markdown or --maps is required: "
+                     "name the document, the JSON file, the HTML page or the folder to write (see "
+                     "--help)\n";
         return 2;
     }
     if (!output.empty() && !jsonOutput.empty() && SameFile(output, jsonOutput)) {
@@ -400,11 +406,13 @@ int Run(int argc, char** argv) {
     // everything it makes.
     const bool picturedMaps = mapStyle == "picture" && !output.empty();
     std::optional<mirvex::MapModule> mapModule;
-    if (!mapsFolder.empty() || picturedMaps) mapModule.emplace();
+    if (!mapsFolder.empty() || !markdownFolder.empty() || picturedMaps) mapModule.emplace();
     std::unique_ptr<mirvex::MapFiles> maps;
     if (!mapsFolder.empty())
         maps = mapModule->Writers().Files(
             mirvex::MapExportOptions{mapsFolder, formats, variants, pixelsPerGrid});
+    std::unique_ptr<mirvex::MapFiles> notes;
+    if (!markdownFolder.empty()) notes = mapModule->Writers().Markdown(markdownFolder);
     std::unique_ptr<mirvex::MapPictureMaker> printedMaps;
     if (picturedMaps) printedMaps = mapModule->Writers().PrintedPictures();
 
@@ -435,6 +443,10 @@ int Run(int argc, char** argv) {
     if (maps) {
         maps->AddTo(listeners);
         if (mirvex::LevelCount(options) > 0) written.push_back("the maps in " + mapsFolder);
+    }
+    if (notes) {
+        notes->AddTo(listeners);
+        written.push_back("the Markdown notes in " + markdownFolder);
     }
     generator.Generate(options, listeners);
     std::cerr << notice << sceneNotice;

@@ -134,6 +134,7 @@ async function generate(id, answers) {
   const name = documentName(made);
   files.push({ name: `${name}.rtf`, bytes: toBytes(made.rtf), type: 'application/rtf' });
   if (made.json) files.push({ name: `${name}.json`, bytes: toBytes(made.json), type: 'application/json' });
+  files.push({ name: `${name}.html`, bytes: toBytes(made.html), type: 'text/html' });
   const folder = `${name}-maps/`;
   const formats = new Set(answers.mapFormats);
   const variants = answers.mapVariants.length ? answers.mapVariants : ['gm'];
