@@ -16,7 +16,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const repository = path.resolve(here, '../..');
 // playwright-core is pinned with the page's packages, which scripts/build-web.sh
 // installs into its build folder.
-const npmFolder = path.resolve(process.env.MIRVEX_WEB_NPM ?? path.join(repository, 'build-web/npm'));
+export const npmFolder = path.resolve(process.env.MIRVEX_WEB_NPM ?? path.join(repository, 'build-web/npm'));
 const require = createRequire(path.join(npmFolder, 'package.json'));
 const { chromium } = require('playwright-core');
 
