@@ -45,6 +45,8 @@ function native(flags) {
   }
 }
 
+// A run's document and JSON come as a list of byte arrays.
+const joined = (blocks) => Buffer.concat(blocks.map((block) => Buffer.from(block.buffer, block.byteOffset, block.length)));
 const text = (bytes) => Buffer.from(bytes).toString('latin1');
 
 const cases = [
@@ -82,9 +84,9 @@ test('the lists the wizard offers', () => {
 test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
   for (const { name, answers, flags, slug } of cases) {
     const expected = native(flags);
-    const made = mirvex.generate({ ...answers, json: true }, () => true);
-    assert.ok(Buffer.from(made.rtf).equals(expected.rtf), `${name}: the document`);
-    assert.ok(Buffer.from(made.json).equals(expected.json), `${name}: the JSON`);
+    const made = mirvex.generate({ ...answers, json: true, mapFormats: ['png', 'svg', 'vtt'] }, () => true);
+    assert.ok(joined(made.rtf).equals(expected.rtf), `${name}: the document`);
+    assert.ok(joined(made.json).equals(expected.json), `${name}: the JSON`);
     assert.equal(made.seed, answers.seed);
     // Each level's JSON is the file's level, byte for byte.
     const file = expected.json.toString('utf8');
@@ -118,7 +120,7 @@ test('without JSON asked for there is none; an empty seed box draws one and says
   assert.equal(made.json, null);
   assert.match(made.seed, /^\d+$/);
   const again = mirvex.generate({ levels: '1', seed: made.seed });
-  assert.ok(Buffer.from(again.rtf).equals(Buffer.from(made.rtf)));
+  assert.ok(joined(again.rtf).equals(joined(made.rtf)));
 });
 
 test('answers Generate refuses get the wizard\'s messages, and nothing is made', () => {
@@ -198,7 +200,7 @@ test('the picture map style: the page draws the pictures the core sizes', () => 
       '--map-style', 'picture'], { cwd: work, stdio: 'ignore' });
     // Everything but the pictures' bytes is the same, the pictures' sizes included.
     const withoutPictures = (rtf) => text(rtf).replace(/(\\pichgoal\d+\r?\n)(?:[0-9a-f]+\r?\n)*/g, '$1');
-    assert.equal(withoutPictures(made.rtf), withoutPictures(readFileSync(join(work, 'd.rtf'))));
+    assert.equal(withoutPictures(joined(made.rtf)), withoutPictures(readFileSync(join(work, 'd.rtf'))));
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
