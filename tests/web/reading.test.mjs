@@ -6,6 +6,7 @@
 // screenshots and PDF pages land beside the page's (MIRVEX_SCREENSHOTS).
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { mkdir, readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -170,6 +171,18 @@ describe('the dungeon\'s HTML page', () => {
         await context.close();
       }
     }
+  });
+
+  // The page's Read view shows this page under the site's security policy,
+  // which allows its style sheet by its hash alone.
+  test('its style sheet is the one the site\'s security policy allows', async () => {
+    const { html } = await made('policy', ['--levels', '1', '--seed', '1', '--no-monsters']);
+    const style = /<style>([^]*?)<\/style>/.exec(await readFile(html, 'utf8'))[1];
+    const hash = `'sha256-${createHash('sha256').update(style, 'utf8').digest('base64')}'`;
+    const site = await readFile(path.join(repository, 'src/web/site/index.html'), 'utf8');
+    const server = await readFile(path.join(repository, 'scripts/serve-web.py'), 'utf8');
+    assert.ok(site.includes(`style-src 'self' ${hash};`), `index.html's policy needs ${hash} for the page's new style`);
+    assert.ok(server.includes(`style-src 'self' ${hash};`), `serve-web.py's policy needs ${hash} for the page's new style`);
   });
 
   test('html-validate finds no error', async () => {
