@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 #include "base/Error.h"
 #include "base/NumberText.h"
@@ -58,22 +59,53 @@ std::optional<bool> CheckState(std::string_view text) {
     return std::nullopt;  // a check box here is either checked or not
 }
 
+// The reasons a document is no profile at all, or "" for a profile.
+std::string NotAProfile(const ProfileDocument& document) {
+    for (const std::string& line : document.Lines()) {
+        if (line.find('\0') != std::string::npos) return "it is not a text file";
+    }
+    for (const char* entry : {"DMName", "Adventure", "Dungeon", "Levels", "MonToLevel",
+                              "MonFromLevel", "Terrain", "Climate", "chkSub"}) {
+        if (document.Get("", entry)) return {};
+    }
+    if (document.Get(kMonstersKey, "1")) return {};
+    return "it holds none of a profile's entries (DMName, Adventure, Dungeon, Levels, chkSub, "
+           "Monsters ...)";
+}
+
+// An entry of the section with the empty name as the file holds it: whole,
+// blanks inside quotes kept, so that a profile reads back what it saved.
+std::string EntryOf(const ProfileDocument& profile, const char* entry) {
+    return profile.Get("", entry).value_or("");
+}
+
 }  // namespace
 
 void SaveProfile(const std::string& path, const ProfileAnswers& answers) {
-    RegIni profile;
-    profile.Init_Class(std::nullopt, path);
-    RegIniBatch batch(profile);
-    profile.SetValue("DMName", answers.DMName);
-    profile.SetValue("Adventure", answers.Adventure);
-    profile.SetValue("Dungeon", answers.Dungeon);
-    profile.SetValue("Levels", answers.Levels);
-    profile.SetValue("MonToLevel", answers.MonToLevel);
-    profile.SetValue("MonFromLevel", answers.MonFromLevel);
-    profile.SetValue("Terrain", answers.Terrain);
-    profile.SetValue("Climate", answers.Climate);
-    profile.SetValue("chkSub", answers.Subterranean ? "1" : "0");
-    profile.SetValue("JoinEveryRoom", answers.JoinEveryRoom ? "1" : "0");
+    // The file there is read only when it is a profile of its own, and then
+    // keeps what it holds besides these answers (comments, sections of
+    // others); anything else is replaced whole, or written through.
+    std::optional<ProfileDocument> existing = ReadReplacedFile(path);
+    ProfileDocument profile =
+        existing && NotAProfile(*existing).empty() ? std::move(*existing) : ProfileDocument();
+    const auto set = [&](const char* entry, const std::string& value) {
+        if (const std::string problem = ProfileTextProblem("", entry, value); !problem.empty()) {
+            throw MirvexError(
+                "Cannot store \"" + std::string(entry) + "\" in \"" + path + "\": " + problem + ".",
+                ErrorNumber::BadInput);
+        }
+        profile.Set("", entry, value);
+    };
+    set("DMName", answers.DMName);
+    set("Adventure", answers.Adventure);
+    set("Dungeon", answers.Dungeon);
+    set("Levels", answers.Levels);
+    set("MonToLevel", answers.MonToLevel);
+    set("MonFromLevel", answers.MonFromLevel);
+    set("Terrain", answers.Terrain);
+    set("Climate", answers.Climate);
+    set("chkSub", answers.Subterranean ? "1" : "0");
+    set("JoinEveryRoom", answers.JoinEveryRoom ? "1" : "0");
 
     // A name that reads back empty would end the list there on opening and hide
     // every monster after it, so such names are not written.
@@ -81,33 +113,37 @@ void SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     for (const std::string& name : answers.Monsters) {
         if (!TrimBlanks(name).empty()) monsters.push_back(name);
     }
-    profile.Delete(std::string(kMonstersKey) + "\\");
-    if (!monsters.empty()) profile.SetList(kMonstersKey, monsters);
-    batch.Commit();
+    if (monsters.size() > RegIni::kMaxListElements) {
+        throw MirvexError("A profile lists at most 32767 monsters; " +
+                              std::to_string(monsters.size()) + " were chosen, so \"" + path +
+                              "\" was not written.",
+                          ErrorNumber::Overflow);
+    }
+    try {
+        profile.ReplaceList(kMonstersKey, monsters);
+    } catch (const MirvexError& error) {
+        throw MirvexError("Cannot store the monsters in \"" + path + "\": " + error.Description(),
+                          ErrorNumber::BadInput);
+    }
+    WriteProfileFile(path, profile);
 }
 
 ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers) {
-    RegIni profile;
-    profile.Init_Class(std::nullopt, path);
-    // One reading of the file for the whole open, so that a save by someone else
-    // in between cannot mix two versions. A file that cannot be read reads as
-    // empty through the single calls instead.
-    std::optional<RegIniBatch> snapshot;
-    try {
-        snapshot.emplace(profile);
-    } catch (const MirvexError&) {
-    }
+    return LoadProfile(ReadProfileFile(path), path, answers);
+}
 
-    answers.DMName = profile.Value("DMName");
-    answers.Adventure = profile.Value("Adventure");
-    answers.Dungeon = profile.Value("Dungeon");
-    answers.Levels = profile.Value("Levels");
-    answers.MonFromLevel = profile.Value("MonFromLevel");
-    answers.MonToLevel = profile.Value("MonToLevel");
-    answers.JoinEveryRoom = CheckState(profile.Value("JoinEveryRoom")).value_or(false);
+ProfileLoadResult LoadProfile(const ProfileDocument& profile, const std::string& path,
+                              ProfileAnswers& answers) {
+    answers.DMName = EntryOf(profile, "DMName");
+    answers.Adventure = EntryOf(profile, "Adventure");
+    answers.Dungeon = EntryOf(profile, "Dungeon");
+    answers.Levels = EntryOf(profile, "Levels");
+    answers.MonFromLevel = EntryOf(profile, "MonFromLevel");
+    answers.MonToLevel = EntryOf(profile, "MonToLevel");
+    answers.JoinEveryRoom = CheckState(EntryOf(profile, "JoinEveryRoom")).value_or(false);
 
     ProfileLoadResult result;
-    const std::string checkText = profile.Value("chkSub");
+    const std::string checkText = EntryOf(profile, "chkSub");
     const std::optional<bool> checked = CheckState(checkText);
     if (!checked) {
         result.end = ProfileLoadEnd::NoCheckState;
@@ -119,54 +155,46 @@ ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers) 
     }
     answers.Subterranean = *checked;
 
-    std::vector<std::string> monsters;
-    profile.GetList(kMonstersKey, monsters);
+    std::vector<std::string> monsters = profile.List(kMonstersKey, RegIni::kMaxListElements);
     if (monsters.empty()) {
         result.end = ProfileLoadEnd::NoMonsters;
         return result;
     }
+    // Names already chosen are looked up in a set: a list of thousands stays quick.
+    std::unordered_set<std::string> chosen(answers.Monsters.begin(), answers.Monsters.end());
     for (std::string& name : monsters) {
-        if (std::find(answers.Monsters.begin(), answers.Monsters.end(), name) !=
-            answers.Monsters.end()) {
-            continue;
-        }
+        if (!chosen.insert(name).second) continue;
         answers.Monsters.push_back(std::move(name));
         ++result.monstersAdded;
     }
     return result;
 }
 
+void RequireProfile(const ProfileDocument& profile, const std::string& path) {
+    if (const std::string problem = NotAProfile(profile); !problem.empty()) {
+        throw MirvexError("\"" + path + "\" is not a Mirvex profile: " + problem + ".",
+                          ErrorNumber::BadInput);
+    }
+}
+
 void RequireProfile(const std::string& path) {
-    const ProfileDocument document = ReadProfileFile(path);  // raises when it cannot be read
-    for (const std::string& line : document.Lines()) {
-        if (line.find('\0') != std::string::npos) {
-            throw MirvexError("\"" + path + "\" is not a Mirvex profile: it is not a text file.",
-                              ErrorNumber::BadInput);
-        }
-    }
-    for (const char* entry : {"DMName", "Adventure", "Dungeon", "Levels", "MonToLevel",
-                              "MonFromLevel", "Terrain", "Climate", "chkSub"}) {
-        if (document.Get("", entry)) return;
-    }
-    if (document.Get(kMonstersKey, "1")) return;
-    throw MirvexError("\"" + path +
-                          "\" is not a Mirvex profile: it holds none of a profile's entries "
-                          "(DMName, Adventure, Dungeon, Levels, chkSub, Monsters ...).",
-                      ErrorNumber::BadInput);
+    RequireProfile(ReadProfileFile(path), path);  // raises when it cannot be read
 }
 
 ProfileLoadResult LoadProfileStrictly(const std::string& path, ProfileAnswers& answers) {
-    std::error_code error;
     if (path.empty()) {
         throw MirvexError("No profile file was named.", ErrorNumber::FileNotFound);
     }
-    if (!std::filesystem::exists(path, error) && !error) {
+    // Read once: a profile piped in (/dev/stdin) cannot be read again.
+    const ProfileDocument profile = ReadProfileFile(path);
+    std::error_code error;
+    if (profile.Lines().empty() && !std::filesystem::exists(path, error) && !error) {
         throw MirvexError("The profile \"" + path + "\" does not exist.",
                           ErrorNumber::FileNotFound);
     }
-    ReadProfileFile(path);  // raises, naming the file, when it cannot be read
+    RequireProfile(profile, path);
     ProfileAnswers updated = answers;
-    ProfileLoadResult result = LoadProfile(path, updated);
+    ProfileLoadResult result = LoadProfile(profile, path, updated);
     if (result.end == ProfileLoadEnd::NoCheckState) {
         throw MirvexError(result.problem, ErrorNumber::BadInput);
     }

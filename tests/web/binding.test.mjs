@@ -168,7 +168,7 @@ test('a Windows-made profile opens; a file that is no profile is refused', () =>
 
   const png = Uint8Array.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]);
   assert.throws(() => mirvex.readProfile(png, {}, 'map.png'),
-    { message: 'The profile "map.png" has no "chkSub" entry, so its Subterranean answer and its monsters were not read.' });
+    { message: '"map.png" is not a Mirvex profile: it is not a text file.' });
   // The profile written is the one read back.
   const written = mirvex.writeProfile(opened);
   assert.deepEqual(mirvex.readProfile(written, { monsters: [] }).monsters, ['Alley Cutpurse', 'Bat', 'Bone Warden']);

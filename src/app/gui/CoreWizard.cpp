@@ -5,6 +5,7 @@
 #include "generator/RunControl.h"
 #include "refdata/MonsterSelection.h"
 #include "settings/DungeonProfile.h"
+#include "settings/PrivateProfile.h"
 #include "settings/RememberedPaths.h"
 #include "ui/OutputListeners.h"
 
@@ -87,9 +88,10 @@ std::optional<std::int32_t> CoreWizard::PreviewLevels(const GenerationOptions& o
 }
 
 WizardProfile CoreWizard::LoadProfile(const std::string& path) {
-    RequireProfile(path);
+    const ProfileDocument document = ReadProfileFile(path);  // once: what is checked is what opens
+    RequireProfile(document, path);
     ProfileAnswers answers;
-    const ProfileLoadResult result = mirvex::LoadProfile(path, answers);
+    const ProfileLoadResult result = mirvex::LoadProfile(document, path, answers);
     WizardProfile profile{answers.DMName,   answers.Adventure,    answers.Dungeon,
                           answers.Levels,   answers.MonToLevel,   answers.MonFromLevel,
                           answers.Terrain,  answers.Climate,      std::nullopt,
