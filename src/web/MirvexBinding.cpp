@@ -5,7 +5,6 @@
 // answers and seed is byte for byte the command line's.
 //
 // Files live in the module's memory file system: the page writes the reference
-// Files live in the module's memory file system: the page writes the reference
 // database there, and profiles are written there by the core's own writers and
 // read back as bytes. The document, the JSON and the HTML page are written by
 // the same writers to devices whose bytes go to JavaScript as they come
