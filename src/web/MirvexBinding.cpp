@@ -426,8 +426,8 @@ class Session {
         std::optional<JsonExport> jsonExport;
         // The browser has no transliteration table: a letter outside ASCII
         // separates words here where the desktop spells it out in ASCII.
-        LevelCollector levels(FilesSlugOf(AsciiSlugWords(options.Dungeon), options.Seed),
-                              static_cast<std::int32_t>(read.PixelsPerGrid), read.Scenes);
+        const std::string slug = FilesSlugOf(AsciiSlugWords(options.Dungeon), options.Seed);
+        LevelCollector levels(slug, static_cast<std::int32_t>(read.PixelsPerGrid), read.Scenes);
         DungeonListeners listeners;
         listeners.Add(writer);
         if (read.Json) listeners.Add(jsonExport.emplace(json.emplace("dungeon.json").Path()));
@@ -447,6 +447,8 @@ class Session {
         result.set("json", json ? json->Take() : val::null());
         result.set("html", html.Take());
         result.set("levels", levels.Levels());
+        // The downloads' names, the map files' own rule, with map files or without.
+        result.set("name", slug);
         result.set("seed", std::to_string(*options.Seed));
         // The next empty seed box draws a new dungeon, as the wizard's does.
         if (pendingUsed) mPendingSeed = SeededRandomSource::FreshSeed();
