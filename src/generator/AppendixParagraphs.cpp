@@ -33,7 +33,6 @@ void WriteContributions(cRTFFile& doc, cTextAttributes& attr, const Level& level
     doc.InsertText(std::string("    ") + kQuillbookMore + kQuillbookWebAddress, &attr);
     doc.InsertParagraph();
     doc.InsertParagraph();
-    if (!level.ContributionsComplete) return;
 
     for (const Contribution& contribution : level.Contributions) {
         attr.Set(10, false, true);
