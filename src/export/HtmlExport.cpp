@@ -137,9 +137,8 @@ void HtmlExport::AddLevel(const Level& level) {
     AppendHtmlText(mPage, heading);
     mPage += "</h2>\n<figure class=\"map\" id=\"" + MapId(number) + "\">\n";
 
-    // A room's number links to its entry when the room key holds it (a key
-    // that stopped early holds only the rooms before); a trap's letter to its
-    // line in the trap list.
+    // A room's number links to its entry when the room key holds one; a trap's
+    // letter to its line in the trap list.
     std::set<std::int32_t> keyed;
     for (const RoomEntry& entry : level.RoomKey) keyed.insert(entry.Number);
     MapSvgOptions svg;
@@ -204,7 +203,7 @@ void HtmlExport::WriteRoom(const Level& level, const RoomEntry& entry) {
     mPage += "</span> <a class=\"back\" href=\"#" + MapRoomId(level.Number, entry.Number) +
              "\">Back to the map</a></h3>\n";
     // The parts of an entry, each written only when the entry holds it, as the
-    // document writes them: one the room key stopped in ends where it stopped.
+    // document writes them.
     if (entry.Description) {
         Paragraph(*entry.Description);
         for (const std::string& feature : entry.Features) Paragraph(feature);
@@ -213,7 +212,7 @@ void HtmlExport::WriteRoom(const Level& level, const RoomEntry& entry) {
         Element(mPage, "h4", "Contents:");
         Paragraph("Items in this room:  " + ItemsText(*entry.Items));
         if (entry.Encounter) WriteEncounter(*entry.Encounter);
-        if (entry.Complete && entry.HasMonsters() && entry.Treasure) WriteHoard(*entry.Treasure);
+        if (entry.HasMonsters() && entry.Treasure) WriteHoard(*entry.Treasure);
     }
     mPage += "</article>\n";
 }
@@ -262,11 +261,9 @@ void HtmlExport::WriteContributions(const Level& level) {
     mPage += "\">";
     AppendHtmlText(mPage, kQuillbookWebAddress);
     mPage += "</a></p>\n";
-    if (level.ContributionsComplete) {
-        for (const Contribution& contribution : level.Contributions) {
-            Element(mPage, "h4", "Author: " + contribution.Author);
-            Paragraph(contribution.Text);
-        }
+    for (const Contribution& contribution : level.Contributions) {
+        Element(mPage, "h4", "Author: " + contribution.Author);
+        Paragraph(contribution.Text);
     }
     mPage += "</section>\n";
 }

@@ -89,8 +89,8 @@ void WriteHoard(std::string& out, const Hoard& hoard) {
     if (hoard.Container != "None") Paragraph(out, "The treasure is contained in " + hoard.Container);
 }
 
-// A room's entry as the document writes it: an entry the room key stopped in
-// ends where it stopped.
+// A room's entry as the document writes it, each part only when the entry
+// holds it.
 void WriteRoom(std::string& out, const RoomEntry& entry, const std::string& appendices) {
     Heading(out, 2, RoomAnchor(entry.Number), RoomHeading(entry));
     if (entry.Description) {
@@ -101,7 +101,7 @@ void WriteRoom(std::string& out, const RoomEntry& entry, const std::string& appe
     out += "**Contents:**\n\n";
     Paragraph(out, "Items in this room:  " + ItemsText(*entry.Items));
     if (entry.Encounter) WriteEncounter(out, *entry.Encounter, appendices);
-    if (entry.Complete && entry.HasMonsters() && entry.Treasure) WriteHoard(out, *entry.Treasure);
+    if (entry.HasMonsters() && entry.Treasure) WriteHoard(out, *entry.Treasure);
 }
 
 }  // namespace
@@ -189,11 +189,9 @@ void MarkdownExport::AddLevel(const Level& level) {
     Paragraph(text, kQuillbookIntroduction);
     AppendMarkdownText(text, kQuillbookMore);
     text += std::string("<") + kQuillbookWebAddress + ">\n\n";
-    if (level.ContributionsComplete) {
-        for (const Contribution& contribution : level.Contributions) {
-            Heading(text, 3, "", "Author: " + contribution.Author);
-            Paragraph(text, contribution.Text);
-        }
+    for (const Contribution& contribution : level.Contributions) {
+        Heading(text, 3, "", "Author: " + contribution.Author);
+        Paragraph(text, contribution.Text);
     }
     WriteFile(mLevelClaims.at(static_cast<std::size_t>(level.Number - 1)), text);
 }

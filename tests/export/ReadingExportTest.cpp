@@ -126,10 +126,8 @@ Level HostileLevel(const MapGeometry& geometry) {
     hoard.Entries.push_back(HoardEntryLine{kHostile[2], true, 12, {}});
     hoard.Container = kHostile[6];
     entry.Treasure = hoard;
-    entry.Complete = true;
     level.RoomKey.push_back(entry);
     level.Contributions.push_back(Contribution{kHostile[6], kHostile[0]});
-    level.ContributionsComplete = true;
     return level;
 }
 
