@@ -3,18 +3,22 @@
 namespace mirvex {
 
 OutputListeners::OutputListeners(const WizardOutputs& outputs, DocumentWriter& document) {
-    if (outputs.Maps || outputs.MapsAsPictures) mModule.emplace();
+    if (outputs.Maps || outputs.MarkdownFolder || outputs.MapsAsPictures) mModule.emplace();
     if (outputs.Maps) mMaps = mModule->Writers().Files(*outputs.Maps);
+    if (outputs.MarkdownFolder) mNotes = mModule->Writers().Markdown(*outputs.MarkdownFolder);
     if (outputs.MapsAsPictures) {
         mPictures = mModule->Writers().PrintedPictures();
         document.DrawMapsAsPictures(*mPictures);
     }
     if (outputs.JsonPath) mJson.emplace(*outputs.JsonPath);
+    if (outputs.HtmlPath) mHtml.emplace(*outputs.HtmlPath);
 }
 
 void OutputListeners::AddTo(DungeonListeners& listeners) {
     if (mJson) listeners.Add(*mJson);
+    if (mHtml) listeners.Add(*mHtml);
     if (mMaps) mMaps->AddTo(listeners);
+    if (mNotes) mNotes->AddTo(listeners);
 }
 
 }  // namespace mirvex

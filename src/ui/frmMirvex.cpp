@@ -59,6 +59,8 @@ const QString kNotGenerated = QStringLiteral("The dungeon could not be generated
 constexpr const char* kWriteJsonKey = "WriteJson";
 constexpr const char* kWriteMapPicturesKey = "WriteMapPictures";
 constexpr const char* kWriteVttScenesKey = "WriteVttScenes";
+constexpr const char* kWriteHtmlKey = "WriteHtml";
+constexpr const char* kWriteMarkdownKey = "WriteMarkdown";
 constexpr const char* kMapsAsPicturesKey = "MapsAsPictures";
 // The pick lists are at least this many average characters wide, room for most
 // names before the longest one widens them.
@@ -322,6 +324,16 @@ void frmMirvex::BuildPage1(QWidget* page) {
                   QStringLiteral("Also writes each level as a virtual-tabletop scene (.dd2vtt) "
                                  "with walls and doors, in the same folder"),
                   kWriteVttScenesKey);
+    chkHtml = addOutput("chkHtml", QStringLiteral("H&TML"),
+                        QStringLiteral("Also writes the dungeon as one web page beside the "
+                                       "document, with its name, to read on any screen and print "
+                                       "from a browser"),
+                        kWriteHtmlKey);
+    chkMarkdown = addOutput("chkMarkdown", QStringLiteral("Mar&kdown"),
+                            QStringLiteral("Also writes the dungeon as Markdown notes, a file a "
+                                           "level with its map, in a folder beside the document "
+                                           "named after it (\"-markdown\")"),
+                            kWriteMarkdownKey);
     chkPictureMaps =
         AddRightCheckBox(page, "chkPictureMaps", QStringLiteral("Dra&w Maps as Pictures:"), false);
     chkPictureMaps->setToolTip(QStringLiteral(
@@ -360,6 +372,8 @@ void frmMirvex::BuildPage1(QWidget* page) {
     otherOutputs->addWidget(chkJson);
     otherOutputs->addWidget(chkMapPictures);
     otherOutputs->addWidget(chkVttScenes);
+    otherOutputs->addWidget(chkHtml);
+    otherOutputs->addWidget(chkMarkdown);
     otherOutputs->addStretch(1);
     answers->addWidget(
         AddLabel(page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),
@@ -508,13 +522,13 @@ void frmMirvex::SetTabOrder() {
     // preview's controls come last.
     auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
     auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
-    const std::array<QWidget*, 32> order = {
-        txtDM,      txtAdventureName, txtDungeon, txtLevels,      txtFromLevel,      lstTerrain,
-        chkSub,     lstClimate,       Command5,   cmdRight[1],    txtFilter,         List1,
-        List2,      cmdRight[0],      cmdLeft[0], txtNumRooms,    chkEveryEncounter, txtToLevel,
-        chkAdvGrid, chkJoinEveryRoom, chkReadyToRun, chkJson, chkMapPictures, chkVttScenes, chkPictureMaps,
-        cmdBack,    cmdNext,          Command4,   txtSeed,        cmdNewSeed,        previewLevel,
-        zoomFit};
+    const std::array<QWidget*, 34> order = {
+        txtDM,       txtAdventureName, txtDungeon,  txtLevels,      txtFromLevel,      lstTerrain,
+        chkSub,      lstClimate,       Command5,    cmdRight[1],    txtFilter,         List1,
+        List2,       cmdRight[0],      cmdLeft[0],  txtNumRooms,    chkEveryEncounter, txtToLevel,
+        chkAdvGrid,  chkJoinEveryRoom, chkReadyToRun, chkJson,      chkMapPictures,    chkVttScenes,
+        chkHtml,     chkMarkdown,      chkPictureMaps, cmdBack,     cmdNext,           Command4,
+        txtSeed,     cmdNewSeed,       previewLevel, zoomFit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }
@@ -726,9 +740,9 @@ QString frmMirvex::BesideDocument(const QString& document, const QString& suffix
     return place.dir().filePath(place.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
-QString frmMirvex::MapsFolder(const QString& document) {
+QString frmMirvex::FolderBesideDocument(const QString& document, const QString& suffix) {
     const QFileInfo place(document);
-    return place.dir().filePath(place.completeBaseName() + QStringLiteral("-maps"));
+    return place.dir().filePath(place.completeBaseName() + suffix);
 }
 
 void frmMirvex::RememberChoice(const char* key, bool checked) {
@@ -885,9 +899,24 @@ void frmMirvex::Command4_Click() {
         }
         outputs.JsonPath = FromQt(json);
     }
+    if (chkHtml->isChecked()) {
+        const QString html = BesideDocument(path, QStringLiteral("html"));
+        if (QFileInfo(html).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            mPrompts.ShowMessage(this, kProgramName,
+                                 QStringLiteral("The document \"%1\" and its web page would be "
+                                                "the same file. Give the document the extension "
+                                                ".rtf.")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 MessageKind::Warning);
+            return;
+        }
+        outputs.HtmlPath = FromQt(html);
+    }
+    if (chkMarkdown->isChecked())
+        outputs.MarkdownFolder = FromQt(FolderBesideDocument(path, QStringLiteral("-markdown")));
     if (chkMapPictures->isChecked() || chkVttScenes->isChecked()) {
         MapExportOptions maps;
-        maps.Folder = FromQt(MapsFolder(path));
+        maps.Folder = FromQt(FolderBesideDocument(path, QStringLiteral("-maps")));
         maps.Formats.clear();
         if (chkMapPictures->isChecked()) maps.Formats = {MapFormat::Svg, MapFormat::Png};
         if (chkVttScenes->isChecked()) maps.Formats.push_back(MapFormat::Vtt);
@@ -1092,7 +1121,8 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
 
     for (const auto& [box, key] :
          {std::pair{chkJson, kWriteJsonKey}, std::pair{chkMapPictures, kWriteMapPicturesKey},
-          std::pair{chkVttScenes, kWriteVttScenesKey},
+          std::pair{chkVttScenes, kWriteVttScenesKey}, std::pair{chkHtml, kWriteHtmlKey},
+          std::pair{chkMarkdown, kWriteMarkdownKey},
           std::pair{chkPictureMaps, kMapsAsPicturesKey}}) {
         const QSignalBlocker quiet(box);  // read, not written back
         box->setChecked(RememberedChoice(key));

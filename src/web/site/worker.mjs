@@ -122,12 +122,14 @@ async function generate(id, answers) {
     return true;
   }, pictures);
   const coreMilliseconds = performance.now() - started;
-  // The document and the JSON come as the blocks the core wrote them in: they
+  // The document, the JSON and the HTML page come as the blocks the core wrote them in: they
   // go to the page as they are, for a Blob to hold.
   const files = [];
-  const name = documentName(made);
+  // The files take the dungeon's name as its levels' map files do.
+  const name = made.name;
   files.push({ name: `${name}.rtf`, blocks: made.rtf, type: 'application/rtf' });
   if (made.json) files.push({ name: `${name}.json`, blocks: made.json, type: 'application/json' });
+  files.push({ name: `${name}.html`, blocks: made.html, type: 'text/html' });
   const folder = `${name}-maps/`;
   const formats = new Set(answers.mapFormats);
   const variants = answers.mapVariants.length ? answers.mapVariants : ['gm'];
@@ -184,13 +186,6 @@ async function zipOf(id, name, files) {
   zip.end();
   if (failure) throw failure;
   return new Blob(parts, { type: 'application/zip' });
-}
-
-// The document takes the dungeon's name as its levels' files do.
-function documentName(made) {
-  const levels = toArray(made.levels);
-  if (levels.length > 0) return levels[0].slug.replace(/-level-\d+$/, '');
-  return 'dungeon';
 }
 
 const encoder = new TextEncoder();
