@@ -12,6 +12,7 @@
 #include "export/MapLayout.h"
 #include "generator/DocumentTexts.h"
 #include "layout/GridDrawing.h"
+#include "model/KeyText.h"
 
 namespace mirvex {
 
@@ -190,6 +191,7 @@ void HtmlExport::AddLevel(const Level& level) {
         mPage += "</figure>\n</section>\n";
     }
 
+    if (level.Summary) WriteOverview(level);
     for (const RoomEntry& entry : level.RoomKey) WriteRoom(level, entry);
     WriteContributions(level);
     mPage += "</section>\n";
@@ -202,6 +204,7 @@ void HtmlExport::WriteRoom(const Level& level, const RoomEntry& entry) {
     AppendHtmlText(mPage, RoomHeading(entry));
     mPage += "</span> <a class=\"back\" href=\"#" + MapRoomId(level.Number, entry.Number) +
              "\">Back to the map</a></h3>\n";
+    if (entry.Guide) Paragraph(FactsLine(entry.Guide->Facts));
     // The parts of an entry, each written only when the entry holds it, as the
     // document writes them.
     if (entry.Description) {
@@ -211,14 +214,57 @@ void HtmlExport::WriteRoom(const Level& level, const RoomEntry& entry) {
     if (entry.Items) {
         Element(mPage, "h4", "Contents:");
         Paragraph("Items in this room:  " + ItemsText(*entry.Items));
-        if (entry.Encounter) WriteEncounter(*entry.Encounter);
-        if (entry.HasMonsters() && entry.Treasure) WriteHoard(*entry.Treasure);
+        if (entry.Guide) {
+            WriteGuide(entry);
+        } else {
+            if (entry.Encounter) WriteEncounter(*entry.Encounter);
+            if (entry.HasMonsters() && entry.Treasure) WriteHoard(*entry.Treasure);
+        }
     }
     mPage += "</article>\n";
 }
 
-void HtmlExport::WriteEncounter(const std::vector<EncounterRow>& rows) {
+void HtmlExport::WriteSection(const std::string& heading, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    Element(mPage, "h4", heading + ":");
+    for (const std::string& line : lines) Paragraph(line);
+}
+
+void HtmlExport::WriteGuide(const RoomEntry& entry) {
+    const RoomGuide& guide = *entry.Guide;
+    if (!guide.Occupants.empty()) {
+        WriteEncounter(entry.HasMonsters() ? *entry.Encounter : std::vector<EncounterRow>(), guide.Occupants);
+    }
+    WriteSection(guide.Traps.size() == 1 ? "Trap" : "Traps", guide.Traps);
+    if (!guide.Special.empty()) WriteSection("Special", {guide.Special});
+    if (guide.Treasure) {
+        std::vector<std::string> lines;
+        for (const TreasureLine& line : guide.Treasure->Lines) lines.push_back(TreasureLineText(line));
+        lines.push_back(TreasurePlaceText(*guide.Treasure));
+        WriteSection("Treasure", lines);
+    }
+    WriteSection("Notes", guide.Notes);
+}
+
+void HtmlExport::WriteOverview(const Level& level) {
+    mPage += "<section class=\"overview\">\n";
+    Element(mPage, "h3", "Level " + std::to_string(level.Number) + " at a glance");
+    for (const auto& [label, text] : OverviewLines(*level.Summary, level.FeetPerSquare)) {
+        mPage += "<p>";
+        if (!label.empty()) {
+            mPage += "<strong>";
+            AppendHtmlText(mPage, label + ":");
+            mPage += "</strong> ";
+        }
+        AppendHtmlText(mPage, text);
+        mPage += "</p>\n";
+    }
+    mPage += "</section>\n";
+}
+
+void HtmlExport::WriteEncounter(const std::vector<EncounterRow>& rows, std::string_view intro) {
     Element(mPage, "h4", "Encounter:");
+    if (!intro.empty()) Paragraph(intro);
     if (rows.empty()) return;
     mPage += "<table>\n<thead><tr>";
     for (const char* heading : kEncounterHeadings) {

@@ -47,7 +47,13 @@ class HtmlExport : public DungeonListener {
     // A paragraph of outside text, its line breaks kept.
     void Paragraph(std::string_view text);
     void WriteRoom(const Level& level, const RoomEntry& entry);
-    void WriteEncounter(const std::vector<EncounterRow>& rows);
+    // `intro` tells what the monsters are doing (the ready-to-run key's words).
+    void WriteEncounter(const std::vector<EncounterRow>& rows, std::string_view intro = {});
+    // The ready-to-run key's parts: a titled run of paragraphs, what an entry
+    // holds after its items, and a level's overview before its rooms.
+    void WriteSection(const std::string& heading, const std::vector<std::string>& lines);
+    void WriteGuide(const RoomEntry& entry);
+    void WriteOverview(const Level& level);
     void WriteHoard(const Hoard& hoard);
     void WriteContributions(const Level& level);
     void WriteMonsterAppendix(const Appendices& appendices);

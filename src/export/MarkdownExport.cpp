@@ -11,6 +11,7 @@
 #include "export/HtmlText.h"
 #include "export/MarkdownText.h"
 #include "generator/DocumentTexts.h"
+#include "model/KeyText.h"
 
 namespace mirvex {
 
@@ -53,8 +54,11 @@ bool IsLevelNotesOf(std::string_view slug, std::string_view name) {
     return digits >= 2 && rest.substr(digits) == ".md";
 }
 
-void WriteEncounter(std::string& out, const std::vector<EncounterRow>& rows, const std::string& appendices) {
+// `intro` tells what the monsters are doing (the ready-to-run key's words).
+void WriteEncounter(std::string& out, const std::vector<EncounterRow>& rows, const std::string& appendices,
+                    std::string_view intro = {}) {
     out += "**Encounter:**\n\n";
+    if (!intro.empty()) Paragraph(out, intro);
     if (rows.empty()) return;
     out += '|';
     for (const char* heading : kEncounterHeadings) {
@@ -89,10 +93,52 @@ void WriteHoard(std::string& out, const Hoard& hoard) {
     if (hoard.Container != "None") Paragraph(out, "The treasure is contained in " + hoard.Container);
 }
 
+// A section of a ready-to-run entry: its heading, then a paragraph a line.
+void WriteSection(std::string& out, const std::string& heading, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    out += "**" + heading + ":**\n\n";
+    for (const std::string& line : lines) Paragraph(out, line);
+}
+
+// What a ready-to-run entry holds after its items, in the document's order.
+void WriteGuide(std::string& out, const RoomEntry& entry, const std::string& appendices) {
+    const RoomGuide& guide = *entry.Guide;
+    if (!guide.Occupants.empty()) {
+        WriteEncounter(out, entry.HasMonsters() ? *entry.Encounter : std::vector<EncounterRow>(), appendices,
+                       guide.Occupants);
+    }
+    WriteSection(out, guide.Traps.size() == 1 ? "Trap" : "Traps", guide.Traps);
+    if (!guide.Special.empty()) WriteSection(out, "Special", {guide.Special});
+    if (guide.Treasure) {
+        std::vector<std::string> lines;
+        for (const TreasureLine& line : guide.Treasure->Lines) lines.push_back(TreasureLineText(line));
+        lines.push_back(TreasurePlaceText(*guide.Treasure));
+        WriteSection(out, "Treasure", lines);
+    }
+    WriteSection(out, "Notes", guide.Notes);
+}
+
+// A level's overview, as the document prints it before the room key.
+void WriteOverview(std::string& out, const Level& level) {
+    Heading(out, 2, "", "Level " + std::to_string(level.Number) + " at a glance");
+    for (const auto& [label, text] : OverviewLines(*level.Summary, level.FeetPerSquare)) {
+        if (label.empty()) {
+            out += "- ";
+            Paragraph(out, text);
+        } else {
+            out += "**";
+            AppendMarkdownText(out, label);
+            out += ":** ";
+            Paragraph(out, text);
+        }
+    }
+}
+
 // A room's entry as the document writes it, each part only when the entry
 // holds it.
 void WriteRoom(std::string& out, const RoomEntry& entry, const std::string& appendices) {
     Heading(out, 2, RoomAnchor(entry.Number), RoomHeading(entry));
+    if (entry.Guide) Paragraph(out, FactsLine(entry.Guide->Facts));
     if (entry.Description) {
         Paragraph(out, *entry.Description);
         for (const std::string& feature : entry.Features) Paragraph(out, feature);
@@ -100,6 +146,10 @@ void WriteRoom(std::string& out, const RoomEntry& entry, const std::string& appe
     if (!entry.Items) return;
     out += "**Contents:**\n\n";
     Paragraph(out, "Items in this room:  " + ItemsText(*entry.Items));
+    if (entry.Guide) {
+        WriteGuide(out, entry, appendices);
+        return;
+    }
     if (entry.Encounter) WriteEncounter(out, *entry.Encounter, appendices);
     if (entry.HasMonsters() && entry.Treasure) WriteHoard(out, *entry.Treasure);
 }
@@ -183,6 +233,7 @@ void MarkdownExport::AddLevel(const Level& level) {
     }
     if (!level.Traps.empty()) text += '\n';
 
+    if (level.Summary) WriteOverview(text, level);
     for (const RoomEntry& entry : level.RoomKey) WriteRoom(text, entry, appendices);
 
     Heading(text, 2, "", kQuillbookHeading);

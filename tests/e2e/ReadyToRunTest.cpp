@@ -255,6 +255,32 @@ TEST_P(ReadyToRun, TheKeyIsTrueToItsMapAndReadyToRun) {
     EXPECT_TRUE(test::ReadFile(againRtf) == test::ReadFile(rtf));
 }
 
+// The HTML page and the Markdown notes print the same key: each level's
+// overview before its rooms, and each room's facts line (size, exits, stairs).
+TEST(ReadyToRunOutputs, TheHtmlPageAndTheMarkdownNotesCarryTheOverviewAndTheFacts) {
+    test::TempDir dir;
+    const auto run = test::RunCommand(Quote(MIRVEX_CLI_PATH) +
+                                      " --ready-to-run --all-monsters --seed 7 --levels 2 --max-rooms 12 --json " +
+                                      Quote(dir.File("d.json")) + " --html " + Quote(dir.File("d.html")) +
+                                      " --markdown " + Quote(dir.File("notes")) + " --dungeon Deep");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    rapidjson::Document document;
+    document.Parse(test::ReadFile(dir.File("d.json")).c_str());
+    const std::string html = test::ReadFile(dir.File("d.html"));
+    for (const Json& level : document["levels"].GetArray()) {
+        const std::string number = std::to_string(level["number"].GetInt());
+        const std::string notes = test::ReadFile(dir.File("notes/deep-level-0" + number + ".md"));
+        const std::string overview = "Level " + number + " at a glance";
+        EXPECT_NE(html.find(overview), std::string::npos);
+        EXPECT_NE(notes.find(overview), std::string::npos);
+        for (const Json& entry : level["room_key"].GetArray()) {
+            const std::string facts = Text(entry["facts"]);
+            EXPECT_NE(html.find(facts), std::string::npos) << facts;
+            EXPECT_NE(notes.find(facts), std::string::npos) << facts;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeDungeonsThreeSeeds, ReadyToRun,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(11, 12, 13)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
