@@ -33,12 +33,9 @@ BENCHMARK(BM_SaveProfile)->Arg(10)->Arg(500)->Arg(2000)->Unit(benchmark::kMillis
 void BM_LoadProfile(benchmark::State& state) {
     const std::string path = BenchPath();
     mirvex::SaveProfile(path, ManyMonsters(state.range(0)));
-    for (auto _ : state) {
-        mirvex::ProfileAnswers answers;
-        benchmark::DoNotOptimize(mirvex::LoadProfile(path, answers));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(mirvex::ReadProfileEntries(path));
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_LoadProfile)->Arg(10)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProfile)->Arg(10)->Arg(500)->Arg(2000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace

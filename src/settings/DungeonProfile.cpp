@@ -1,14 +1,10 @@
 #include "settings/DungeonProfile.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 
 #include "base/Error.h"
-#include "base/NumberText.h"
-#include "base/Rounding.h"
 #include "settings/PrivateProfile.h"
 #include "settings/RegIni.h"
 #include "settings/SettingsText.h"
@@ -18,45 +14,35 @@ namespace mirvex {
 namespace {
 
 constexpr const char* kMonstersKey = "Monsters";
+// The section a profile's answers are in, and where a file written by hand
+// may hold them instead (after the lines before any section).
+constexpr const char* kAnswersSection = "";
+constexpr const char* kGeneralSection = "General";
 
-bool IsRadixPrefix(std::string_view text) {
-    return text.size() > 2 && text[0] == '&' &&
-           (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' || text[1] == 'o');
-}
-
-// The whole text read as a number: decimal (sign, point, exponent) or the &H and
-// &O forms. Unlike the level boxes, trailing letters make it no number at all,
-// as assigning a text to a check box has always required.
-std::optional<double> WholeNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (text.empty()) return std::nullopt;
-    if (IsRadixPrefix(text)) {
-        const bool hex = text[1] == 'H' || text[1] == 'h';
-        const bool allDigits = std::all_of(text.begin() + 2, text.end(), [hex](char c) {
-            return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (c >= '0' && c <= '7');
-        });
-        if (!allDigits) return std::nullopt;
-        return ReadLeadingNumber(text);
+// The first value of each name, looked up without regard to letter case.
+class EntryTable {
+  public:
+    void Add(const std::vector<ProfileEntry>& entries) {
+        for (const ProfileEntry& entry : entries) mValues.emplace(Folded(entry.Name), entry.Value);
     }
-    if (text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) ||
-                          text.front() == '.' || text.front() == '-')) {
-        return std::nullopt;  // keeps out "inf" and "nan", which are no numbers here
+    std::optional<std::string> Get(std::string_view name) const {
+        const auto found = mValues.find(Folded(name));
+        if (found == mValues.end()) return std::nullopt;
+        return found->second;
     }
-    double value = 0;
-    const auto [end, error] = DoubleFromChars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+    bool Empty() const { return mValues.empty(); }
 
-std::optional<bool> CheckState(std::string_view text) {
-    const std::optional<double> number = WholeNumber(text);
-    if (!number) return std::nullopt;
-    const double state = RoundHalfEven(*number);
-    if (state == 0) return false;
-    if (state == 1) return true;
-    return std::nullopt;  // a check box here is either checked or not
-}
+  private:
+    // ASCII letters folded, as SameName compares the program's names.
+    static std::string Folded(std::string_view name) {
+        std::string folded(name);
+        for (char& c : folded) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return folded;
+    }
+    std::unordered_map<std::string, std::string> mValues;
+};
 
 }  // namespace
 
@@ -86,92 +72,57 @@ void SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     batch.Commit();
 }
 
-ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers) {
-    RegIni profile;
-    profile.Init_Class(std::nullopt, path);
-    // One reading of the file for the whole open, so that a save by someone else
-    // in between cannot mix two versions. A file that cannot be read reads as
-    // empty through the single calls instead.
-    std::optional<RegIniBatch> snapshot;
-    try {
-        snapshot.emplace(profile);
-    } catch (const MirvexError&) {
+ProfileEntries ReadProfileEntries(const std::string& path) {
+    if (path.empty()) throw MirvexError("No profile file was named.", ErrorNumber::FileNotFound);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) {
+        throw MirvexError("The profile \"" + path + "\" does not exist.", ErrorNumber::FileNotFound);
     }
-
-    answers.DMName = profile.Value("DMName");
-    answers.Adventure = profile.Value("Adventure");
-    answers.Dungeon = profile.Value("Dungeon");
-    answers.Levels = profile.Value("Levels");
-    answers.MonFromLevel = profile.Value("MonFromLevel");
-    answers.MonToLevel = profile.Value("MonToLevel");
-    answers.JoinEveryRoom = CheckState(profile.Value("JoinEveryRoom")).value_or(false);
-
-    ProfileLoadResult result;
-    const std::string checkText = profile.Value("chkSub");
-    const std::optional<bool> checked = CheckState(checkText);
-    if (!checked) {
-        result.end = ProfileLoadEnd::NoCheckState;
-        result.problem = checkText.empty() ? "The profile \"" + path + "\" has no \"chkSub\" entry"
-                                           : "The \"chkSub\" entry of the profile \"" + path +
-                                                 "\" is \"" + checkText + "\", not 0 or 1";
-        result.problem += ", so its Subterranean answer and its monsters were not read.";
-        return result;
-    }
-    answers.Subterranean = *checked;
-
-    std::vector<std::string> monsters;
-    profile.GetList(kMonstersKey, monsters);
-    if (monsters.empty()) {
-        result.end = ProfileLoadEnd::NoMonsters;
-        return result;
-    }
-    for (std::string& name : monsters) {
-        if (std::find(answers.Monsters.begin(), answers.Monsters.end(), name) !=
-            answers.Monsters.end()) {
-            continue;
-        }
-        answers.Monsters.push_back(std::move(name));
-        ++result.monstersAdded;
-    }
-    return result;
-}
-
-void RequireProfile(const std::string& path) {
-    const ProfileDocument document = ReadProfileFile(path);  // raises when it cannot be read
+    const ProfileDocument document = ReadProfileFile(path);  // raises, naming the file
     for (const std::string& line : document.Lines()) {
         if (line.find('\0') != std::string::npos) {
             throw MirvexError("\"" + path + "\" is not a Mirvex profile: it is not a text file.",
                               ErrorNumber::BadInput);
         }
     }
-    for (const char* entry : {"DMName", "Adventure", "Dungeon", "Levels", "MonToLevel",
-                              "MonFromLevel", "Terrain", "Climate", "chkSub"}) {
-        if (document.Get("", entry)) return;
-    }
-    if (document.Get(kMonstersKey, "1")) return;
-    throw MirvexError("\"" + path +
-                          "\" is not a Mirvex profile: it holds none of a profile's entries "
-                          "(DMName, Adventure, Dungeon, Levels, chkSub, Monsters ...).",
-                      ErrorNumber::BadInput);
-}
 
-ProfileLoadResult LoadProfileStrictly(const std::string& path, ProfileAnswers& answers) {
-    std::error_code error;
-    if (path.empty()) {
-        throw MirvexError("No profile file was named.", ErrorNumber::FileNotFound);
+    // Each table is read in one pass, so a long list of monsters reads in
+    // time that grows with its length, not with its square.
+    EntryTable answers;
+    answers.Add(document.Entries(kAnswersSection));
+    answers.Add(document.EntriesBeforeSections());
+    answers.Add(document.Entries(kGeneralSection));
+    EntryTable monsters;
+    monsters.Add(document.Entries(kMonstersKey));
+
+    ProfileEntries entries;
+    entries.DMName = answers.Get("DMName");
+    entries.Adventure = answers.Get("Adventure");
+    entries.Dungeon = answers.Get("Dungeon");
+    entries.Levels = answers.Get("Levels");
+    entries.MonToLevel = answers.Get("MonToLevel");
+    entries.MonFromLevel = answers.Get("MonFromLevel");
+    entries.Terrain = answers.Get("Terrain");
+    entries.Climate = answers.Get("Climate");
+    entries.ChkSub = answers.Get("chkSub");
+    entries.JoinEveryRoom = answers.Get("JoinEveryRoom");
+    for (std::size_t position = 1; position <= RegIni::kMaxListElements; ++position) {
+        std::optional<std::string> name = monsters.Get(std::to_string(position));
+        if (!name || name->empty()) break;
+        entries.Monsters.push_back(std::move(*name));
     }
-    if (!std::filesystem::exists(path, error) && !error) {
-        throw MirvexError("The profile \"" + path + "\" does not exist.",
-                          ErrorNumber::FileNotFound);
+
+    const bool anyAnswer = entries.DMName || entries.Adventure || entries.Dungeon ||
+                           entries.Levels || entries.MonToLevel || entries.MonFromLevel ||
+                           entries.Terrain || entries.Climate || entries.ChkSub ||
+                           entries.JoinEveryRoom || !entries.Monsters.empty();
+    if (!anyAnswer) {
+        throw MirvexError("\"" + path +
+                              "\" is not a Mirvex profile: it holds none of a profile's entries "
+                              "(DMName, Adventure, Dungeon, Levels, chkSub, Monsters ...).",
+                          ErrorNumber::BadInput);
     }
-    ReadProfileFile(path);  // raises, naming the file, when it cannot be read
-    ProfileAnswers updated = answers;
-    ProfileLoadResult result = LoadProfile(path, updated);
-    if (result.end == ProfileLoadEnd::NoCheckState) {
-        throw MirvexError(result.problem, ErrorNumber::BadInput);
-    }
-    answers = std::move(updated);
-    return result;
+    return entries;
 }
 
 }  // namespace mirvex

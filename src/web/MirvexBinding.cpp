@@ -387,9 +387,7 @@ class Session {
         if (read.PictureMaps)
             writer.DrawMapsAsPictures(pictures.emplace(givenPictures, options.AdventurersGrid));
         std::optional<JsonExport> jsonExport;
-        // The browser has no transliteration table: a letter outside ASCII
-        // separates words here where the desktop spells it out in ASCII.
-        LevelCollector levels(FilesSlugOf(AsciiSlugWords(options.Dungeon), options.Seed),
+        LevelCollector levels(DungeonFilesSlug(options.Dungeon, options.Seed),
                               static_cast<std::int32_t>(read.PixelsPerGrid));
         DungeonListeners listeners;
         listeners.Add(writer);

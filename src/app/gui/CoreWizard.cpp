@@ -4,7 +4,6 @@
 #include "generator/DocumentWriter.h"
 #include "generator/RunControl.h"
 #include "refdata/MonsterSelection.h"
-#include "settings/DungeonProfile.h"
 #include "settings/RememberedPaths.h"
 #include "ui/OutputListeners.h"
 
@@ -50,10 +49,13 @@ void CoreWizard::RememberChoice(const std::string& key, const std::string& value
     RememberPath(key, value);
 }
 
-std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
-    return SelectMonsterCandidates(Connection(),
-                                   MonsterFilter{query.Terrain, query.Climate, query.Subterranean,
-                                                 query.FromLevelText, query.ToLevelText});
+AnswerRules CoreWizard::Rules() const {
+    return AnswerRules(Connection(), mData.Terrains, mData.Climates);
+}
+
+std::vector<std::string> CoreWizard::SelectMonsters(const MonsterFilter& filter,
+                                                    const std::vector<std::string>& chosen) {
+    return Rules().Candidates(filter, chosen);
 }
 
 void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
@@ -63,8 +65,9 @@ void CoreWizard::Generate(const GenerationOptions& options, const std::string& o
     DungeonListeners listeners;
     // The control listens first, so a cancelled level never reaches an output.
     RunControl control(progress.Cancelled, progress.LevelDone);
+    OutputListeners others(outputs);
     DocumentWriter document(outputPath, progress.LevelsWritten);
-    OutputListeners others(outputs, document);
+    others.Attach(document);
     listeners.Add(control);
     listeners.Add(document);
     others.AddTo(listeners);
@@ -86,23 +89,11 @@ std::optional<std::int32_t> CoreWizard::PreviewLevels(const GenerationOptions& o
     return mirvex::PreviewLevels(generator, options, made, cancelled);
 }
 
-WizardProfile CoreWizard::LoadProfile(const std::string& path) {
-    RequireProfile(path);
-    ProfileAnswers answers;
-    const ProfileLoadResult result = mirvex::LoadProfile(path, answers);
-    WizardProfile profile{answers.DMName,   answers.Adventure,    answers.Dungeon,
-                          answers.Levels,   answers.MonToLevel,   answers.MonFromLevel,
-                          answers.Terrain,  answers.Climate,      std::nullopt,
-                          answers.Monsters, answers.JoinEveryRoom};
-    if (result.end != ProfileLoadEnd::NoCheckState) profile.ChkSub = answers.Subterranean ? 1 : 0;
-    return profile;
+ProfileAnswers CoreWizard::LoadProfile(const std::string& path) {
+    return Rules().OpenProfile(path);
 }
 
-void CoreWizard::SaveProfile(const std::string& path, const WizardProfile& profile) {
-    ProfileAnswers answers{profile.DMName,   profile.Adventure,    profile.Dungeon,
-                           profile.Levels,   profile.MonToLevel,   profile.MonFromLevel,
-                           profile.Terrain,  profile.Climate,      profile.ChkSub.value_or(0) == 1,
-                           profile.Monsters, profile.JoinEveryRoom};
+void CoreWizard::SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     mirvex::SaveProfile(path, answers);
 }
 

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -93,6 +94,7 @@ int SaveScreenshots(mirvex::frmMirvex& window, ScreenshotPrompts& prompts, const
     // A fixed seed and a few levels, so the pictures are the same at each run.
     auto* preview = window.findChild<mirvex::PreviewPanel*>();
     window.findChild<QLineEdit*>(QStringLiteral("txtSeed"))->setText(QStringLiteral("1234"));
+    window.findChild<QCheckBox*>(QStringLiteral("chkKeepSeed"))->setChecked(true);
     window.findChild<QLineEdit*>(QStringLiteral("txtLevels"))->setText(QStringLiteral("3"));
     bool ok = WaitForPreview(window, *preview);
     if (!ok) std::fprintf(stderr, "mirvex: the preview showed no level\n");
