@@ -36,6 +36,6 @@ void BM_LoadProfile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(mirvex::ReadProfileEntries(path));
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_LoadProfile)->Arg(10)->Arg(500)->Arg(2000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProfile)->Arg(10)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

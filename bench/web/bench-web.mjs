@@ -15,7 +15,7 @@ import { performance } from 'node:perf_hooks';
 import { promisify } from 'node:util';
 
 import {
-  cliPath, launchBrowser, openPage, pageReady, serveSite, siteFolder, temporaryFolder,
+  cliPath, launchBrowser, openPage, pageReady, pressGenerate, serveSite, siteFolder, temporaryFolder,
 } from '../../tests/web/support.mjs';
 
 const runs = Number.parseInt(process.argv[2] ?? '5', 10);
@@ -49,7 +49,7 @@ const inWorker = [];
 const againInWorker = [];
 const generated = async (page) => {
   await page.evaluate(() => { delete document.getElementById('Downloads').dataset.coreMilliseconds; });
-  await page.click('#Command4');
+  await pressGenerate(page);
   await page.waitForFunction(() => document.body.dataset.state === 'done' &&
     document.getElementById('Downloads').dataset.coreMilliseconds !== undefined);
   return page.evaluate(() => Number(document.getElementById('Downloads').dataset.coreMilliseconds));

@@ -128,10 +128,9 @@ std::optional<bool> CheckStateFromText(std::string_view text) {
     return std::nullopt;  // a check box is either ticked or not
 }
 
-std::string CheckStateProblem(std::string_view name, std::string_view text) {
+std::string CheckStateProblem(std::string_view caption, std::string_view text) {
     if (CheckStateFromText(text)) return {};
-    return "The \"" + std::string(name) + "\" entry is " + Quoted(text) +
-           ", not 0 (not ticked) or 1 (ticked).";
+    return std::string(caption) + ": " + Quoted(text) + " is not 0 (not ticked) or 1 (ticked).";
 }
 
 void ValidateOptions(const GenerationOptions& options) {
@@ -243,6 +242,13 @@ std::vector<std::string> AnswerRules::Candidates(const MonsterFilter& filter,
 
 ProfileAnswers AnswerRules::TakeBrought(const ProfileEntries& entries, const std::string& refusal) const {
     ProfileAnswers answers;
+    const std::string problems = BroughtProblems(entries, answers);
+    if (!problems.empty()) throw MirvexError(refusal + " " + problems, ErrorNumber::BadInput);
+    return answers;
+}
+
+std::string AnswerRules::BroughtProblems(const ProfileEntries& entries, ProfileAnswers& answers) const {
+    answers = ProfileAnswers();
     std::string problems;
     const auto take = [](const std::optional<std::string>& entry, std::string& answer) {
         if (entry) answer = *entry;
@@ -271,8 +277,8 @@ ProfileAnswers AnswerRules::TakeBrought(const ProfileEntries& entries, const std
         answers.Climate = *entries.Climate;
     }
     for (const auto& [entry, answer, name] :
-         {std::tuple{&entries.ChkSub, &answers.Subterranean, "chkSub"},
-          std::tuple{&entries.JoinEveryRoom, &answers.JoinEveryRoom, "JoinEveryRoom"}}) {
+         {std::tuple{&entries.ChkSub, &answers.Subterranean, kSubterraneanField},
+          std::tuple{&entries.JoinEveryRoom, &answers.JoinEveryRoom, kJoinEveryRoomField}}) {
         if (!*entry) continue;
         AddProblem(problems, CheckStateProblem(name, **entry));
         *answer = CheckStateFromText(**entry).value_or(*answer);
@@ -282,8 +288,7 @@ ProfileAnswers AnswerRules::TakeBrought(const ProfileEntries& entries, const std
     } catch (const MirvexError& error) {
         AddProblem(problems, error.Description());
     }
-    if (!problems.empty()) throw MirvexError(refusal + " " + problems, ErrorNumber::BadInput);
-    return answers;
+    return problems;
 }
 
 ProfileAnswers AnswerRules::OpenProfile(const std::string& path) const {

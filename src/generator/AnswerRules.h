@@ -25,6 +25,8 @@ class Database;
 inline constexpr const char* kMaxRoomsField = "Max # Rooms/Level (Min=5)";
 inline constexpr const char* kLevelsField = "Levels in Dungeon";
 inline constexpr const char* kMonsterLevelField = "Monster Level";
+inline constexpr const char* kSubterraneanField = "+ Subterranean";
+inline constexpr const char* kJoinEveryRoomField = "Join every room";
 
 // Upper bounds of the accepted answers. A 90-cell grid holds at most a few
 // hundred of the smallest rooms, and a hundred levels is far beyond any use;
@@ -58,10 +60,11 @@ std::string MonsterRangeProblem(std::string_view from, std::string_view to);
 std::optional<std::uint64_t> SeedFromText(std::string_view text);
 std::string SeedProblem(std::string_view text);
 
-// A check box written as text ("chkSub", "JoinEveryRoom", a link's "sub"): a
-// number that rounds to 0 (not ticked) or 1 (ticked).
+// A check box written as text (a profile's "chkSub", a link's "sub"): a
+// number that rounds to 0 (not ticked) or 1 (ticked). The message names the
+// box by its caption.
 std::optional<bool> CheckStateFromText(std::string_view text);
-std::string CheckStateProblem(std::string_view name, std::string_view text);
+std::string CheckStateProblem(std::string_view caption, std::string_view text);
 
 // Refuses, with the first problem's message, answers a run cannot use:
 // Max # Rooms/Level and Levels in Dungeon (MirvexError, ErrorNumber::BadInput).
@@ -111,6 +114,9 @@ class AnswerRules {
     // replace the chosen ones (none when it names none). Raises a MirvexError
     // `refusal` followed by every problem found, when there is any.
     ProfileAnswers TakeBrought(const ProfileEntries& entries, const std::string& refusal) const;
+    // The same judgement for a caller that has problems of its own to add:
+    // every problem found ("" for none), the answers taken in `answers`.
+    std::string BroughtProblems(const ProfileEntries& entries, ProfileAnswers& answers) const;
 
     // A profile file read and taken, or refused with a message naming it.
     ProfileAnswers OpenProfile(const std::string& path) const;

@@ -122,7 +122,14 @@ class PagesScrollArea : public QScrollArea {
         mRoom = room;
         updateGeometry();
     }
-    QSize minimumSizeHint() const override { return Fitted(widget()->minimumSizeHint()); }
+    QSize minimumSizeHint() const override {
+        // The pages' height at their narrowest: a banner and wrapped lines
+        // are taller the narrower they are.
+        QSize need = widget()->minimumSizeHint();
+        if (widget()->hasHeightForWidth())
+            need.setHeight(std::max(need.height(), widget()->heightForWidth(need.width())));
+        return Fitted(need);
+    }
     QSize sizeHint() const override { return Fitted(widget()->sizeHint()).expandedTo(minimumSizeHint()); }
 
   private:
@@ -317,15 +324,23 @@ void frmMirvex::FitScreen() {
     auto* scroll = findChild<PagesScrollArea*>();
     const QScreen* screen = this->screen();
     if (!scroll || !screen) return;
+    // The layouts measured again, from the part that scrolls up to the window.
+    const auto remeasure = [this, scroll] {
+        scroll->updateGeometry();
+        centralWidget()->layout()->invalidate();
+        centralWidget()->updateGeometry();
+        layout()->invalidate();
+        layout()->activate();
+    };
     // What the window needs besides the pages and the map, and the room the
     // screen leaves (without the window's frame, once it has one).
     scroll->SetRoom(QSize());
-    layout()->activate();
+    remeasure();
     const QSize outside = minimumSizeHint() - scroll->minimumSizeHint();
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
     const QSize room = screen->availableGeometry().size() - frame;
     scroll->SetRoom(room - outside);
-    layout()->activate();
+    remeasure();
     // Opened at the size the pages and the map would like, within the screen.
     const QSize wanted = (outside + scroll->sizeHint()).boundedTo(room).expandedTo(minimumSizeHint());
     if (!isVisible() || width() > room.width() || height() > room.height()) resize(wanted);

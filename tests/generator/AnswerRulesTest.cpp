@@ -66,8 +66,8 @@ TEST(AnswerRules, SeedsAndCheckStates) {
     }
     for (const char* text : {"", "yes", "2", "1x", "true"}) {
         EXPECT_FALSE(CheckStateFromText(text)) << text;
-        EXPECT_EQ(CheckStateProblem("chkSub", text),
-                  "The \"chkSub\" entry is \"" + std::string(text) + "\", not 0 (not ticked) or 1 (ticked).");
+        EXPECT_EQ(CheckStateProblem("+ Subterranean", text),
+                  "+ Subterranean: \"" + std::string(text) + "\" is not 0 (not ticked) or 1 (ticked).");
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(AnswerRulesOverData, AProfileHoldingAnythingTheRulesRefuseIsNotOpened) {
     }
     EXPECT_EQ(Refusal("[]\r\nTerrain=Nowhere\r\n"), opening + rules.TerrainProblem("Nowhere"));
     EXPECT_EQ(Refusal("[]\r\nchkSub=x\r\nMonFromLevel=3abc\r\n[Monsters]\r\n1=Nobody\r\n"),
-              opening + MonsterLevelProblem("3abc", true) + " " + CheckStateProblem("chkSub", "x") +
+              opening + MonsterLevelProblem("3abc", true) + " " + CheckStateProblem("+ Subterranean", "x") +
                   " The monster \"Nobody\" is not in the reference database.");
     // Long values are quoted short; a picture is no profile at all.
     EXPECT_NE(Refusal("[]\r\nTerrain=" + std::string(5000, 'x') + "\r\n").find("xxx...\""), std::string::npos);

@@ -2,6 +2,7 @@
 // settings store (in a folder of the test's own), real profile files, and
 // mirvex-cli as the judge of what a seed makes.
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 
 #include "ScriptedPrompts.h"
 #include "app/gui/CoreWizard.h"
+#include "generator/RunControl.h"
 #include "support/TestFiles.h"
 #include "ui/PreviewPanel.h"
 #include "ui/frmMirvex.h"
@@ -134,6 +136,7 @@ class CoreWizardTest : public QObject {
         // Previews of every level and of another seed come first.
         auto* seed = Find<QLineEdit>(window, "txtSeed");
         seed->setText("8675309");
+        Find<QCheckBox>(window, "chkKeepSeed")->setChecked(true);
         for (int level : {3, 1, 2}) {
             Find<QSpinBox>(window, "spnPreviewLevel")->setValue(level);
             previewShows();
@@ -199,6 +202,7 @@ class CoreWizardTest : public QObject {
         Find<QLineEdit>(window, "txtLevels")->setText("2");
         Find<QLineEdit>(window, "txtNumRooms")->setText("60");
         Find<QLineEdit>(window, "txtSeed")->setText("4242");
+        Find<QCheckBox>(window, "chkKeepSeed")->setChecked(true);
         QTest::mouseClick(join, Qt::LeftButton, {}, QPoint(join->height() / 2, join->height() / 2));
         QVERIFY(join->isChecked());
 
@@ -235,6 +239,31 @@ class CoreWizardTest : public QObject {
         const std::string apart = cli("cli-apart.rtf", {"--levels", "2"});
         QVERIFY(apart.size() > 10000);
         QVERIFY(written != apart);
+    }
+
+    // A run cancelled with map files asked for leaves neither a file nor the
+    // folder it made for them; an earlier document at the path stays.
+    void aCancelledRunLeavesNoMapFolder() {
+        CoreWizard core(MIRVEX_DATABASE_PATH);
+        SeededRandomSource random(1);
+        core.LoadReferenceData(random, [] {});
+        const QString document = dir.filePath("cancelled.rtf");
+        WriteFile(document.toStdString(), "earlier");
+        WizardOutputs outputs;
+        outputs.JsonPath = dir.filePath("cancelled.json").toStdString();
+        outputs.Maps = MapExportOptions{dir.filePath("cancelled-maps").toStdString(),
+                                        {MapFormat::Svg, MapFormat::Png, MapFormat::Vtt}};
+        GenerationOptions options;
+        options.Levels = "4";
+        options.Seed = 5;
+        int made = 0;
+        GenerationProgress progress;
+        progress.LevelDone = [&](std::int32_t, std::int32_t) { ++made; };
+        progress.Cancelled = [&] { return made >= 2; };
+        QVERIFY_THROWS_EXCEPTION(RunCancelled, core.Generate(options, document.toStdString(), outputs, progress));
+        QVERIFY(!QFileInfo::exists(dir.filePath("cancelled-maps")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("cancelled.json")));
+        QCOMPARE(ReadFile(document.toStdString()), std::string("earlier"));
     }
 };
 

@@ -106,9 +106,23 @@ export async function previewOf(page, seed, level = 1) {
   return page.evaluate(() => Number(document.getElementById('MapPreview').dataset.roomBoxes));
 }
 
-// Presses Generate and waits for the run's end: the file names, or the problem shown.
-export async function generate(page) {
+// Presses Generate and answers the questions it asks as a person would: the
+// first of `answers` its buttons offer (the last button when none is), and
+// returns once it has refused the answers or begun the run.
+export async function pressGenerate(page, answers = ['No Monsters', 'Generate Without Levels']) {
   await page.click('#Command4');
+  for (;;) {
+    await page.waitForFunction(() => document.body.dataset.state !== 'checking');
+    if (await page.evaluate(() => document.body.dataset.state) !== 'asking') return;
+    const offered = await page.$$eval('#barAnswers button', (buttons) => buttons.map((button) => button.textContent));
+    const chosen = offered.findIndex((caption) => answers.includes(caption));
+    await page.click(`#barAnswers button:nth-child(${(chosen < 0 ? offered.length - 1 : chosen) + 1})`);
+  }
+}
+
+// Presses Generate and waits for the run's end: the file names, or the problem shown.
+export async function generate(page, answers = undefined) {
+  await pressGenerate(page, answers);
   await page.waitForFunction(() => ['done', 'cancelled'].includes(document.body.dataset.state)
     || !document.getElementById('lblProblem').hidden);
   return page.evaluate(() => ({

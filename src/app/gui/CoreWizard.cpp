@@ -61,11 +61,14 @@ std::vector<std::string> CoreWizard::SelectMonsters(const MonsterFilter& filter,
 void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
                           const WizardOutputs& outputs, const GenerationProgress& progress) {
     if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
-    // The run's files outlive the writers that make them: declared first.
+    // The map folder made for the run goes last: a run that fails or is
+    // cancelled removes it only once the files in it are gone. Nothing that
+    // ends after the run's files writes to them.
+    OutputListeners others(outputs);
+    // The run's files outlive the writers of the document: declared before them.
     DungeonListeners listeners;
     // The control listens first, so a cancelled level never reaches an output.
     RunControl control(progress.Cancelled, progress.LevelDone);
-    OutputListeners others(outputs);
     DocumentWriter document(outputPath, progress.LevelsWritten);
     others.Attach(document);
     listeners.Add(control);

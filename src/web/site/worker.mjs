@@ -4,7 +4,8 @@
 // it. Cancel ends a run at once by ending the worker; the page starts another.
 //
 // Messages in: { id, call, args }. Out: { id, result } or { id, error },
-// { id, progress: [done, total] } while generating, and once at start
+// { id, progress: [done, total], stage } while generating (stage "drawing"
+// while the maps are drawn, "packing" while the ZIP is made), and once at start
 // { ready: { terrains, climates } } or { failed: message }.
 import { LevelDrawing, Variant, pngOf } from './mapdraw.mjs';
 
@@ -159,8 +160,9 @@ async function generate(id, answers) {
         type: 'application/json',
       });
     }
-    postMessage({ id, progress: [Number(entry.number), toArray(made.levels).length], drawing: true });
+    postMessage({ id, progress: [Number(entry.number), toArray(made.levels).length], stage: 'drawing' });
   }
+  postMessage({ id, progress: [0, 0], stage: 'packing' });
   const zip = zipSync(Object.fromEntries(files.map((file) => [file.name, file.bytes])), { level: 6, mtime: new Date() });
   const result = { name, seed: String(made.seed), coreMilliseconds, files, zip: { name: `${name}.zip`, bytes: zip, type: 'application/zip' } };
   return { result, transfer: [...files.map((file) => file.bytes.buffer), zip.buffer] };
@@ -178,7 +180,13 @@ const calls = {
   check: (answers) => core.checkAnswers(answers),
   preview: (answers, levelNumber) => core.previewLevel(answers, levelNumber),
   readProfile: (bytes, answers, fileName) => core.readProfile(bytes, answers, fileName),
-  writeProfile: (answers) => toBytes(core.writeProfile(answers)),
+  writeProfile: (answers) => {
+    const profile = core.writeProfile(answers);
+    return { bytes: toBytes(profile.bytes), name: profile.name };
+  },
+  questions: (answers) => core.questions(answers),
+  takeLink: (link) => core.takeLink(link),
+  levelBoxText: (text) => core.levelBoxText(text),
 };
 
 const ready = start();
