@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import {
-  download, generate, kLaptop, kTablet, launchBrowser, openPage, pageReady, pressGenerate, previewOf, repository,
+  download, generate, kLaptop, kLaptopAt200, kPhone, kTablet, launchBrowser, openPage, pageReady, pressGenerate, previewOf, repository,
   runCli, serveSite, siteFolder, temporaryFolder,
 } from './support.mjs';
 
@@ -91,6 +91,41 @@ describe('the page', () => {
       assert.deepEqual(unlabelled, []);
       await page.screenshot({ path: path.join(screenshots, `page-${name}.png`) });
       await page.screenshot({ path: path.join(screenshots, `page-${name}-whole.png`), fullPage: true });
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
+
+  test('keeps every control on screen at 200 % on a laptop and on a phone, its questions too', async () => {
+    for (const [name, viewport, touch, scale] of [['laptop-200', kLaptopAt200, false, 2], ['phone', kPhone, true, 3]]) {
+      const { page, context, errors } = await opened('dungeon=The%20Sunken%20Crypt&seed=42', { viewport, touch, scale });
+      // Nothing wider than the screen; every control within it, reached by
+      // scrolling down at most.
+      const outside = () => page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const wide = document.documentElement.scrollWidth > width ? [`the page is ${document.documentElement.scrollWidth} px wide`] : [];
+        return wide.concat([...document.querySelectorAll('input:not([type=file]), select, button, label, legend, h1, #lblProblem, #lblQuestion')]
+          .filter((element) => element.getClientRects().length > 0)
+          .filter((element) => {
+            const box = element.getBoundingClientRect();
+            return box.left < -1 || box.right > width + 1;
+          })
+          .map((element) => element.id || element.textContent.trim().slice(0, 30)));
+      });
+      assert.deepEqual(await outside(), [], `${name}: off the screen`);
+      await page.screenshot({ path: path.join(screenshots, `page-${name}.png`) });
+      await page.screenshot({ path: path.join(screenshots, `page-${name}-whole.png`), fullPage: true });
+      // The question Generate asks fits as well.
+      await page.click('#Command4');
+      await page.waitForFunction(() => document.body.dataset.state === 'asking');
+      assert.deepEqual(await outside(), [], `${name}: the question off the screen`);
+      const dialog = await page.evaluate(() => {
+        const box = document.getElementById('dlgQuestion').getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
+      });
+      assert.ok(dialog, `${name}: the question lies off the screen`);
+      await page.screenshot({ path: path.join(screenshots, `page-${name}-question.png`) });
+      await page.keyboard.press('Escape');
       assert.deepEqual(errors, []);
       await context.close();
     }

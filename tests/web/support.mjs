@@ -74,11 +74,14 @@ export async function launchBrowser() {
 
 export const kLaptop = { width: 1366, height: 768 };
 export const kTablet = { width: 768, height: 1024 };
+// A 1366 x 768 laptop at 200 %: 683 x 384 CSS pixels, each two pixels wide.
+export const kLaptopAt200 = { width: 683, height: 384 };
+export const kPhone = { width: 360, height: 740 };
 
 // A page in a context of its own, collecting what the console reports as an
 // error and whatever the page throws.
-export async function openPage(browser, url, { viewport = kLaptop, touch = false } = {}) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true, hasTouch: touch, isMobile: touch });
+export async function openPage(browser, url, { viewport = kLaptop, touch = false, scale = 1 } = {}) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, hasTouch: touch, isMobile: touch, deviceScaleFactor: scale });
   // Every wait is for a state of the page, however long a busy machine takes.
   context.setDefaultTimeout(0);
   const page = await context.newPage();
