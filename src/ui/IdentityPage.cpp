@@ -11,10 +11,6 @@
 #include "ui/ProportionalPicture.h"
 #include "ui/WizardPages.h"
 
-#ifndef MIRVEX_WEB_ADDRESS
-#define MIRVEX_WEB_ADDRESS "https://mirvex.example.org"
-#endif
-
 namespace mirvex {
 
 IdentityPage BuildIdentityPage(QWidget& page) {

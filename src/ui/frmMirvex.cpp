@@ -7,11 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -19,10 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSet>
-#include <QStyle>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -37,7 +32,9 @@
 #include "ui/Controls.h"
 #include "ui/FailureText.h"
 #include "ui/GenerationRun.h"
+#include "ui/PagesScrollArea.h"
 #include "ui/PickListFilter.h"
+#include "ui/PickListKeys.h"
 #include "ui/PreviewPanel.h"
 #include "ui/Prompts.h"
 #include "ui/SeedBox.h"
@@ -60,9 +57,6 @@ constexpr const char* kMapsAsPicturesKey = "MapsAsPictures";
 // The pick lists are at least this many average characters wide, room for most
 // names before the longest one widens them.
 constexpr int kListCharacters = 24;
-// On a screen too small for the pages, the part of the window that scrolls
-// keeps at least this many lines of text in sight.
-constexpr int kSmallestScrollingLines = 6;
 
 bool ListHolds(const QListWidget& list, const QString& text) {
     for (int i = 0; i < list.count(); ++i) {
@@ -81,71 +75,7 @@ int Ask(Prompts& prompts, QWidget* parent, const AnswerQuestion& question, Messa
     return std::clamp<int>(chosen, 0, static_cast<int>(captions.size()) - 1);
 }
 
-// Keys a pick list answers as its buttons do: Enter moves the selected names
-// across, as a double click does; in the chosen list Delete takes them out.
-class PickListKeys : public QObject {
-  public:
-    PickListKeys(QListWidget& list, std::vector<int> keys, std::function<void()> action)
-        : QObject(&list), mKeys(std::move(keys)), mAction(std::move(action)) {
-        list.installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (std::find(mKeys.begin(), mKeys.end(), key) == mKeys.end()) return false;
-        mAction();
-        return true;
-    }
-
-  private:
-    std::vector<int> mKeys;
-    std::function<void()> mAction;
-};
-
 }  // namespace
-
-// The part of the window that holds the pages and the map. Where the screen
-// has room, it is as large as they need, so they never scroll and the window
-// cannot be made smaller than they are; on a screen too small for them it
-// keeps to the room the screen leaves, and they scroll.
-class PagesScrollArea : public QScrollArea {
-  public:
-    explicit PagesScrollArea(QWidget* parent) : QScrollArea(parent) {
-        setObjectName(QStringLiteral("PagesScroll"));
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-    }
-    // The most the screen leaves for it; an empty size sets no bound.
-    void SetRoom(const QSize& room) {
-        mRoom = room;
-        updateGeometry();
-    }
-    QSize minimumSizeHint() const override {
-        // The pages' height at their narrowest: a banner and wrapped lines
-        // are taller the narrower they are.
-        QSize need = widget()->minimumSizeHint();
-        if (widget()->hasHeightForWidth())
-            need.setHeight(std::max(need.height(), widget()->heightForWidth(need.width())));
-        return Fitted(need);
-    }
-    QSize sizeHint() const override { return Fitted(widget()->sizeHint()).expandedTo(minimumSizeHint()); }
-
-  private:
-    QSize Fitted(QSize need) const {
-        if (mRoom.isEmpty()) return need;
-        // Scrolling one way takes a scroll bar's room the other way.
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        const int line = fontMetrics().height();
-        const bool across = need.width() > mRoom.width();
-        const bool down = need.height() > mRoom.height();
-        if (down) need.rwidth() += bar;
-        if (across) need.rheight() += bar;
-        return need.boundedTo(mRoom).expandedTo(QSize(kSmallestScrollingLines * line, kSmallestScrollingLines * line));
-    }
-    QSize mRoom;
-};
 
 frmMirvex::frmMirvex(WizardCore& core, Prompts& prompts, std::chrono::milliseconds splashTick)
     : mCore(core), mPrompts(prompts), mSplashTick(splashTick) {

@@ -53,8 +53,7 @@ bool SaveScreen(QWidget& window, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     QCoreApplication::processEvents();
     if (window.screen()->grabWindow(0).save(path, "PNG")) return true;
-    std::fprintf(stderr, "mirvex: cannot write %s
-", qPrintable(path));
+    std::fprintf(stderr, "mirvex: cannot write %s\n", qPrintable(path));
     return false;
 }
 
