@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "base/Error.h"
 #include "base/TextLength.h"
 #include "rtf/Windows1252.h"
 #include "settings/DungeonProfile.h"
