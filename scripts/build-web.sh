@@ -5,8 +5,12 @@
 #   scripts/build-web.sh            the site in build-web/site/
 #
 # The site: the page (src/web/site/), the core as WebAssembly with its binding
-# (mirvex-core.mjs, mirvex-core.wasm), the reference database Mirvex.mdb and
-# the npm packages the page runs with. Also built: mirvex-cli for Node
+# (mirvex-core.mjs, mirvex-core.wasm), the reference database Mirvex.mdb, the
+# npm packages the page runs with and the icons (drawn from src/web/icons/).
+# The service worker (sw.js) is given the list of every file and a version
+# made from their contents, and each file that compresses is kept beside
+# itself compressed (NAME.gz, NAME.br) for a server to send as it is.
+# Also built: mirvex-cli for Node
 # (build-web/wasm/bin/mirvex-cli.js), which the tests compare with the native
 # program. MIRVEX_WEB_BUILD names another build folder.
 set -euo pipefail
@@ -74,4 +78,44 @@ if [ -f "$here/src/web/package-lock.json" ]; then
         cp "$out/npm/node_modules/$from" "$site/$to"
     done < <(grep -v '^#' "$here/src/web/site-packages.txt" 2> /dev/null || true)
 fi
+
+# The icons a browser installs the page with, from the drawings.
+mkdir -p "$site/icons"
+cp "$here/src/web/icons/icon.svg" "$site/icons/"
+for size in 192 512; do
+    rsvg-convert -w "$size" -h "$size" "$here/src/web/icons/icon.svg" -o "$site/icons/icon-$size.png"
+done
+rsvg-convert -w 512 -h 512 "$here/src/web/icons/icon-maskable.svg" -o "$site/icons/icon-maskable-512.png"
+
+# The service worker's list: every file of the site, and a version that
+# changes whenever any byte of any of them does, so a browser that has the
+# site fetches a new build whole.
+node - "$site" <<'NODE'
+const { createHash } = require('node:crypto');
+const { readdirSync, readFileSync, writeFileSync } = require('node:fs');
+const path = require('node:path');
+const site = process.argv[2];
+const files = readdirSync(site, { recursive: true, withFileTypes: true })
+  .filter((entry) => entry.isFile())
+  .map((entry) => path.relative(site, path.join(entry.parentPath ?? entry.path, entry.name)).split(path.sep).join('/'))
+  .filter((name) => name !== 'sw.js')
+  .sort();
+const hash = createHash('sha256');
+for (const name of files) hash.update(`${name}\0`).update(readFileSync(path.join(site, name)));
+const worker = path.join(site, 'sw.js');
+const line = /^const kSite = .*;$/m;
+const source = readFileSync(worker, 'utf8');
+if (!line.test(source)) throw new Error('sw.js has no kSite line to fill');
+const listed = { version: hash.digest('hex').slice(0, 16), files: ['./', ...files] };
+writeFileSync(worker, source.replace(line, `const kSite = ${JSON.stringify(listed)};`));
+NODE
+
+# Each text and the module compressed ahead, at the strongest settings (the
+# work is done once, here, not at every request).
+find "$site" -type f \( -name '*.html' -o -name '*.css' -o -name '*.mjs' -o -name '*.js' \
+    -o -name '*.wasm' -o -name '*.mdb' -o -name '*.webmanifest' -o -name '*.svg' \) -print0 |
+    while IFS= read -r -d '' file; do
+        gzip -9 -n -k -f "$file"
+        brotli -q 11 -k -f "$file"
+    done
 echo "The site is in $site (scripts/serve-web.sh serves it)."

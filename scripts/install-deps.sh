@@ -37,10 +37,16 @@ build_and_run=(
 
 # What the web site is built with: the WebAssembly compiler and the tools it
 # runs on (Node, with Debian's acorn), npm for the pinned npm packages (SQLite's
-# source, the page's ZIP writer, the browser tests' driver). The native
-# packages above build the reference database the site serves.
+# source, the page's ZIP writer and deflate, the browser tests' driver). The
+# native packages above build the reference database the site serves.
 web=(
     emscripten nodejs npm
+    # the site's files compressed ahead for the server to send as they are
+    gzip brotli
+    # the icons the page is installed with, drawn from their SVG
+    librsvg2-bin
+    # scripts/serve-web.sh's small static server
+    python3
 )
 
 # A package only the tests, benchmarks, fuzzing or the package's checks use: a

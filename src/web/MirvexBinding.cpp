@@ -5,8 +5,10 @@
 // answers and seed is byte for byte the command line's.
 //
 // Files live in the module's memory file system: the page writes the reference
-// database there, and the document, JSON and profiles are written there by the
-// core's own writers and read back as bytes.
+// database there, and profiles are written there by the core's own writers and
+// read back as bytes. The document and the JSON are written by the same writers
+// to devices whose bytes go to JavaScript as they come (binding-post.js), and
+// reach the page as a list of byte arrays.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -54,8 +56,10 @@ using emscripten::val;
 namespace mirvex {
 namespace {
 
-// Where the outputs of a run are written before they are read back.
+// Where the profiles are written before they are read back.
 constexpr const char* kWorkFolder = "/mirvex-work";
+// Where the devices of a run's outputs are.
+constexpr const char* kOutputFolder = "/mirvex-out";
 
 // ---- answers ---------------------------------------------------------------------------
 
@@ -107,6 +111,10 @@ struct WebAnswers {
     bool Json = false;
     // As typed: checked against the allowed range before it is used.
     double PixelsPerGrid = kPixelsPerGridDefault;
+    // The map files asked for: each level's drawing is handed back for the
+    // pictures, and its scene with it for "vtt".
+    bool LevelDrawings = false;
+    bool Scenes = false;
 };
 
 WebAnswers ReadAnswers(const val& answers) {
@@ -136,6 +144,9 @@ WebAnswers ReadAnswers(const val& answers) {
     read.Json = Flag(answers, "json", false);
     read.PixelsPerGrid =
         ReadLeadingNumber(Text(answers, "pixelsPerGrid", std::to_string(kPixelsPerGridDefault)));
+    const std::vector<std::string> formats = Texts(answers["mapFormats"]);
+    read.LevelDrawings = !formats.empty();
+    read.Scenes = std::find(formats.begin(), formats.end(), "vtt") != formats.end();
     return read;
 }
 
@@ -193,6 +204,24 @@ class WorkFile {
     WorkFile(const WorkFile&) = delete;
     WorkFile& operator=(const WorkFile&) = delete;
     const std::string& Path() const { return mPath; }
+
+  private:
+    std::string mPath;
+};
+
+// An output of a run whose bytes go to the page as they are written (see
+// binding-post.js): the device is there while this lives.
+class PageOutput {
+  public:
+    explicit PageOutput(const std::string& name) : mPath(std::string(kOutputFolder) + "/" + name) {
+        val::module_property("openOutput")(mPath);
+    }
+    ~PageOutput() { val::module_property("closeOutput")(mPath); }
+    PageOutput(const PageOutput&) = delete;
+    PageOutput& operator=(const PageOutput&) = delete;
+    const std::string& Path() const { return mPath; }
+    // The bytes written, as a list of Uint8Arrays.
+    val Take() const { return val::module_property("takeOutput")(mPath); }
 
   private:
     std::string mPath;
@@ -280,19 +309,21 @@ constexpr const char* kScenePicture = "@IMAGE@";
 
 class LevelCollector : public DungeonListener {
   public:
-    LevelCollector(std::string slug, std::int32_t pixelsPerGrid)
-        : mSlug(std::move(slug)), mPixelsPerGrid(pixelsPerGrid) {}
+    LevelCollector(std::string slug, std::int32_t pixelsPerGrid, bool scenes)
+        : mSlug(std::move(slug)), mPixelsPerGrid(pixelsPerGrid), mScenes(scenes) {}
 
     void AddLevel(const Level& level) override {
         val entry = val::object();
         entry.set("number", level.Number);
         entry.set("slug", LevelFileStem(mSlug, level.Number));
         entry.set("level", LevelJson(level));
-        std::string scene;
-        WriteVttSceneJson(
-            level, mPixelsPerGrid, [&](std::string_view bytes) { scene.append(bytes); },
-            [](const MapFrame&, const ByteSink& base64) { base64(kScenePicture); });
-        entry.set("scene", scene);
+        if (mScenes) {
+            std::string scene;
+            WriteVttSceneJson(
+                level, mPixelsPerGrid, [&](std::string_view bytes) { scene.append(bytes); },
+                [](const MapFrame&, const ByteSink& base64) { base64(kScenePicture); });
+            entry.set("scene", scene);
+        }
         mLevels.call<void>("push", entry);
     }
     const val& Levels() const { return mLevels; }
@@ -300,6 +331,7 @@ class LevelCollector : public DungeonListener {
   private:
     std::string mSlug;
     std::int32_t mPixelsPerGrid;
+    bool mScenes;
     val mLevels = val::array();
 };
 
@@ -476,7 +508,7 @@ class Session {
     val PicturesNeeded(const val& answers) {
         const GenerationOptions options = RunOptions(answers);
         PagePictures pictures{val::undefined(), options.AdventurersGrid};
-        WorkFile document("pictures.rtf");
+        PageOutput document("pictures.rtf");
         DocumentWriter writer(document.Path());
         writer.DrawMapsAsPictures(pictures);
         Run(options, writer, val::undefined());
@@ -488,19 +520,20 @@ class Session {
         const GenerationOptions options = RunOptions(answers);
         const bool pendingUsed = !read.KeepSeed;
 
-        WorkFile document("dungeon.rtf");
-        WorkFile json("dungeon.json");
+        PageOutput document("dungeon.rtf");
+        std::optional<PageOutput> json;
         DocumentWriter writer(document.Path());
         std::optional<PagePictures> pictures;
         if (read.PictureMaps)
             writer.DrawMapsAsPictures(pictures.emplace(givenPictures, options.AdventurersGrid));
         std::optional<JsonExport> jsonExport;
         LevelCollector levels(DungeonFilesSlug(options.Dungeon, options.Seed),
-                              static_cast<std::int32_t>(read.PixelsPerGrid));
+                              static_cast<std::int32_t>(read.PixelsPerGrid), read.Scenes);
         DungeonListeners listeners;
         listeners.Add(writer);
-        if (read.Json) listeners.Add(jsonExport.emplace(json.Path()));
-        listeners.Add(levels);
+        if (read.Json) listeners.Add(jsonExport.emplace(json.emplace("dungeon.json").Path()));
+        // Each level's drawing is turned into JSON only for the map files.
+        if (read.LevelDrawings) listeners.Add(levels);
         Run(options, listeners, progress);
         if (pictures && pictures->Missing()["length"].as<std::size_t>() > 0) {
             throw MirvexError(
@@ -510,9 +543,11 @@ class Session {
         }
 
         val result = val::object();
-        result.set("rtf", Bytes(ReadWholeFile(document.Path())));
-        result.set("json", read.Json ? Bytes(ReadWholeFile(json.Path())) : val::null());
+        result.set("rtf", document.Take());
+        result.set("json", json ? json->Take() : val::null());
         result.set("levels", levels.Levels());
+        // The first part of every file's name, by the one rule of file names.
+        result.set("name", DungeonFilesSlug(options.Dungeon, options.Seed));
         result.set("seed", std::to_string(*options.Seed));
         // The next empty seed box draws a new dungeon, as the wizard's does.
         if (pendingUsed) mPendingSeed = SeededRandomSource::FreshSeed();

@@ -45,6 +45,8 @@ function native(flags) {
   }
 }
 
+// A run's document and JSON come as a list of byte arrays.
+const joined = (blocks) => Buffer.concat(blocks.map((block) => Buffer.from(block.buffer, block.byteOffset, block.length)));
 const text = (bytes) => Buffer.from(bytes).toString('latin1');
 
 const cases = [
@@ -88,9 +90,9 @@ test('the lists the wizard offers', () => {
 test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
   for (const { name, answers, flags, slug } of cases) {
     const expected = native(flags);
-    const made = mirvex.generate({ ...answers, json: true }, () => true);
-    assert.ok(Buffer.from(made.rtf).equals(expected.rtf), `${name}: the document`);
-    assert.ok(Buffer.from(made.json).equals(expected.json), `${name}: the JSON`);
+    const made = mirvex.generate({ ...answers, json: true, mapFormats: ['png', 'svg', 'vtt'] }, () => true);
+    assert.ok(joined(made.rtf).equals(expected.rtf), `${name}: the document`);
+    assert.ok(joined(made.json).equals(expected.json), `${name}: the JSON`);
     assert.equal(made.seed, answers.seed);
     // Each level's JSON is the file's level, byte for byte.
     const file = expected.json.toString('utf8');
@@ -125,7 +127,7 @@ test('without JSON asked for there is none; a seed not kept is drawn anew and to
   assert.equal(made.json, null);
   assert.match(made.seed, /^\d+$/);
   const again = mirvex.generate({ levels: '1', seed: made.seed, keepSeed: true });
-  assert.ok(Buffer.from(again.rtf).equals(Buffer.from(made.rtf)));
+  assert.ok(joined(again.rtf).equals(joined(made.rtf)));
   // The box's seed, not kept: the next Generate draws another.
   assert.notEqual(mirvex.generate({ levels: '1', seed: made.seed }).seed, made.seed);
 });
@@ -246,7 +248,7 @@ test('the picture map style: the page draws the pictures the core sizes', () => 
       '--map-style', 'picture'], { cwd: work, stdio: 'ignore' });
     // Everything but the pictures' bytes is the same, the pictures' sizes included.
     const withoutPictures = (rtf) => text(rtf).replace(/(\\pichgoal\d+\r?\n)(?:[0-9a-f]+\r?\n)*/g, '$1');
-    assert.equal(withoutPictures(made.rtf), withoutPictures(readFileSync(join(work, 'd.rtf'))));
+    assert.equal(withoutPictures(joined(made.rtf)), withoutPictures(readFileSync(join(work, 'd.rtf'))));
   } finally {
     rmSync(work, { recursive: true, force: true });
   }

@@ -11,4 +11,5 @@ if [ ! -f "$site/mirvex-core.mjs" ] || [ ! -d "$npm/node_modules/playwright-core
     echo "The web site is not built (scripts/build-web.sh builds it): skipped."
     exit 77
 fi
-exec node --test --test-concurrency=1 "$here/answers.test.mjs" "$here/page.test.mjs" "$here/answer-table.test.mjs"
+exec node --test --test-concurrency=1 "$here/answers.test.mjs" "$here/page.test.mjs" "$here/layout.test.mjs" \
+    "$here/png.test.mjs" "$here/offline.test.mjs" "$here/answer-table.test.mjs"

@@ -254,7 +254,8 @@ describe('the page', () => {
       assert.deepEqual(mine.resolution, theirs.resolution);
       assert.deepEqual({ ...mine, image: '' }, { ...theirs, image: '' });
       const picture = await page.evaluate(async (base64) => {
-        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+        const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
         return [bitmap.width, bitmap.height];
       }, mine.image);
       assert.deepEqual(picture, [mine.resolution.map_size.x * mine.resolution.pixels_per_grid,

@@ -2,7 +2,7 @@
 // the built site on a free port of 127.0.0.1, Debian's Chromium driven by
 // playwright-core (nothing downloads a browser), and mirvex-cli runs to compare
 // with.
-import { execFile } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
@@ -63,6 +63,31 @@ export async function serveSite({ folder = siteFolder, replace = {}, gzip = fals
   return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((resolve) => server.close(resolve)) };
 }
 
+// scripts/serve-web.sh on a free port of 127.0.0.1: the site as a static host
+// serves it (the files compressed ahead, cache headers, the security policy).
+// stop() ends the server and waits until it has.
+export async function startSiteServer(folder = siteFolder) {
+  const server = spawn(path.join(repository, 'scripts/serve-web.sh'), ['0', folder], { stdio: ['ignore', 'pipe', 'pipe'] });
+  let said = '';
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (data) => {
+      said += data;
+      const address = /http:\/\/127\.0\.0\.1:\d+\//.exec(said);
+      if (address) resolve(address[0]);
+    });
+    server.stderr.on('data', (data) => { said += data; });
+    server.once('exit', (code) => reject(new Error(`serve-web.sh ended (${code}) before serving: ${said}`)));
+  });
+  const ended = new Promise((resolve) => server.once('exit', resolve));
+  return {
+    url,
+    stop: async () => {
+      if (server.exitCode === null && server.signalCode === null) server.kill('SIGTERM');
+      await ended;
+    },
+  };
+}
+
 export async function launchBrowser() {
   return chromium.launch({
     executablePath: chromiumPath,
@@ -70,6 +95,19 @@ export async function launchBrowser() {
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+}
+
+// Chromium with a profile of its own in a folder, as a person's browser keeps
+// one (an install is offered there, never in a passing private context).
+export async function launchProfile(folder) {
+  const context = await chromium.launchPersistentContext(folder, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+  context.setDefaultTimeout(0);
+  return context;
 }
 
 export const kLaptop = { width: 1366, height: 768 };

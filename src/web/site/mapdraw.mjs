@@ -152,7 +152,7 @@ export class LevelDrawing {
     let content = null;
     for (const shape of level.drawing) {
       if (!shows(variant, shape.part)) continue;
-      const item = { shape, text: null };
+      const item = { shape, text: null, extent: null };
       let shapeExtent = bounds(shape);
       if (shape.shape === 'box') {
         if (shape.part === 'room') ++this.roomBoxes;
@@ -163,6 +163,12 @@ export class LevelDrawing {
       }
       extent = union(extent, shapeExtent);
       if (shape.part !== 'grid') content = union(content, shapeExtent);
+      // What a picture's part must show for this shape to be drawn there: its
+      // ink, a line's width around it.
+      item.extent = {
+        left: shapeExtent.left - this.lineWidth, top: shapeExtent.top - this.lineWidth,
+        right: shapeExtent.right + this.lineWidth, bottom: shapeExtent.bottom + this.lineWidth,
+      };
       this.items.push(item);
     }
     this.wholeMap = wholeCells(extent, this.geometry);
@@ -193,11 +199,16 @@ export class LevelDrawing {
   // Paints onto a 2D context (a page canvas or an OffscreenCanvas) whose pixel
   // (0, 0) is the frame's corner. The caller has filled the background. A
   // preview may ask for lines no thinner than a pixel, so that a fitted map
-  // keeps its grey grid.
-  paint(context, frame, { minimumLineWidth = 0 } = {}) {
+  // keeps its grey grid. Given the part of the frame in view (in its pixels),
+  // only the shapes that reach into it are drawn.
+  paint(context, frame, { minimumLineWidth = 0, visible = null } = {}) {
     const scale = frame.pixelsPerUnit;
     const x = (value) => (value - frame.area.left) * scale;
     const y = (value) => (value - frame.area.top) * scale;
+    const inView = visible === null ? null : {
+      left: frame.area.left + (visible.left - 1) / scale, top: frame.area.top + (visible.top - 1) / scale,
+      right: frame.area.left + (visible.right + 1) / scale, bottom: frame.area.top + (visible.bottom + 1) / scale,
+    };
     context.save();
     context.lineWidth = Math.max(this.lineWidth * scale, minimumLineWidth);
     context.lineCap = 'butt';
@@ -205,7 +216,9 @@ export class LevelDrawing {
     context.textBaseline = 'alphabetic';
     context.textAlign = 'left';
     let font = 0;
-    for (const { shape, text } of this.items) {
+    for (const { shape, text, extent } of this.items) {
+      if (inView && (extent.right < inView.left || extent.left > inView.right
+        || extent.bottom < inView.top || extent.top > inView.bottom)) continue;
       if (shape.shape === 'line') {
         context.strokeStyle = shape.colour;
         context.beginPath();
@@ -276,13 +289,42 @@ function escapeXml(text) {
   return text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 }
 
-// A finished picture as PNG bytes, drawn on an OffscreenCanvas.
+// A finished picture as PNG bytes, as the command line writes them
+// (pngfile.mjs). It is drawn on an OffscreenCanvas in strips of rows, each
+// read back and written before the next: no picture is ever whole in memory,
+// and none is limited by the largest canvas a browser draws (a wide strip is
+// drawn in tiles side by side).
+const kStripPixels = 4 << 20;
+const kTileWidth = 16384;
+
 export async function pngOf(drawing, frame) {
-  const canvas = new OffscreenCanvas(frame.width, frame.height);
-  const context = canvas.getContext('2d');
-  context.fillStyle = '#ffffff';
-  context.fillRect(0, 0, frame.width, frame.height);
-  drawing.paint(context, frame);
-  const blob = await canvas.convertToBlob({ type: 'image/png' });
-  return new Uint8Array(await blob.arrayBuffer());
+  const { GreyPngWriter, greyOf } = await import('./pngfile.mjs');
+  const { width, height } = frame;
+  const tileWidth = Math.min(width, kTileWidth);
+  const stripRows = Math.max(1, Math.min(height, Math.floor(kStripPixels / tileWidth)));
+  const canvas = new OffscreenCanvas(tileWidth, stripRows);
+  const context = canvas.getContext('2d', { willReadFrequently: true });
+  const writer = new GreyPngWriter(width, height);
+  const rows = new Uint8Array(width * stripRows);
+  for (let top = 0; top < height; top += stripRows) {
+    const count = Math.min(stripRows, height - top);
+    for (let left = 0; left < width; left += tileWidth) {
+      const columns = Math.min(tileWidth, width - left);
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.fillStyle = '#ffffff';
+      context.fillRect(0, 0, tileWidth, stripRows);
+      // Whole pixels of shift: each pixel is drawn as in one large canvas.
+      context.setTransform(1, 0, 0, 1, -left, -top);
+      drawing.paint(context, frame, { visible: { left, top, right: left + columns, bottom: top + count } });
+      const pixels = context.getImageData(0, 0, columns, count).data;
+      for (let y = 0; y < count; ++y) {
+        const row = y * width + left;
+        for (let x = 0, at = y * columns * 4; x < columns; ++x, at += 4) {
+          rows[row + x] = greyOf(pixels[at], pixels[at + 1], pixels[at + 2]);
+        }
+      }
+    }
+    for (let y = 0; y < count; ++y) writer.addRow(rows.subarray(y * width, (y + 1) * width));
+  }
+  return writer.finish();
 }

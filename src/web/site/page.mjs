@@ -359,6 +359,32 @@ function wirePreviewGestures() {
     fitView();
     paintPreview();
   });
+  // The buttons and the keys zoom about the panel's middle.
+  const zoomCentre = (factor) => zoomAt(canvas.width / 2, canvas.height / 2, factor);
+  $('cmdZoomIn').addEventListener('click', () => zoomCentre(1.5));
+  $('cmdZoomOut').addEventListener('click', () => zoomCentre(1 / 1.5));
+  // The map by keyboard: arrows move it a tenth of the panel, + and - zoom,
+  // 0 or Home fits it.
+  canvas.parentElement.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey || !view.drawing) return;
+    const step = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[event.key];
+    if (step) {
+      view.centre.x += (step[0] * canvas.width) / 10 / view.zoom;
+      view.centre.y += (step[1] * canvas.height) / 10 / view.zoom;
+      view.fitted = false;
+      paintPreview();
+    } else if (event.key === '+' || event.key === '=') {
+      zoomCentre(1.5);
+    } else if (event.key === '-' || event.key === '_') {
+      zoomCentre(1 / 1.5);
+    } else if (event.key === '0' || event.key === 'Home') {
+      fitView();
+      paintPreview();
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
   new ResizeObserver(() => paintPreview()).observe(canvas.parentElement);
 }
 
@@ -506,6 +532,17 @@ function offerDownload(name, blob) {
 
 let run = null;
 let downloadAddresses = [];
+// The last run's files, for "Download everything (ZIP)", and the ZIP once made.
+let lastRun = null;
+
+// What each stage of a run says while the bar moves.
+const kProgressTexts = {
+  pictures: (done, total) => `Drawing the document's maps: ${done} of ${total}`,
+  levels: (done, total) => (done < total ? `Generating the dungeon: level ${done} of ${total}`
+    : 'Writing the monster and trap appendices ...'),
+  maps: (done, total) => `Drawing the maps: level ${done} of ${total}`,
+  zip: (done, total) => `Packing the ZIP: file ${done} of ${total}`,
+};
 
 async function generate() {
   if (run || ['checking', 'asking'].includes(document.body.dataset.state)) return;
@@ -565,18 +602,15 @@ async function generate() {
   $('lblProgress').textContent = 'Generating the dungeon ...';
   $('barProgress').removeAttribute('value');
   worker.onProgress = (done, total, stage) => {
-    // After the last level the core writes the appendices and the document,
-    // and the page packs the downloads: told, with no level count.
-    if (stage === 'packing' || (!stage && done === total)) {
-      $('lblProgress').textContent = stage === 'packing' ? 'Packing the downloads ...' : 'Writing the document ...';
+    $('lblProgress').textContent = kProgressTexts[stage](done, total);
+    // After the last level the core writes the appendices and the document:
+    // no share of that is known, so the bar shows work going on, not done.
+    if (stage === 'levels' && done === total) {
       $('barProgress').removeAttribute('value');
       return;
     }
     $('barProgress').max = total;
     $('barProgress').value = done;
-    $('lblProgress').textContent = stage === 'drawing'
-      ? `Drawing the maps: level ${done} of ${total}`
-      : `Generating the dungeon: level ${done} of ${total}`;
   };
   $('cmdCancel').focus();
   try {
@@ -612,6 +646,12 @@ async function generate() {
   }
 }
 
+// While the person answers, the worker runs the core on small documents, so
+// that the browser has compiled and optimised it before Generate.
+function warmCore() {
+  core.call('warm', answersForCore()).catch(() => {});
+}
+
 async function cancel() {
   if (!run) return;
   $('lblProgress').textContent = 'Cancelling ...';
@@ -627,43 +667,113 @@ async function cancel() {
     return;
   }
   refreshPreview();
+  warmCore();
 }
 
 function showDownloads(made) {
   for (const address of downloadAddresses) URL.revokeObjectURL(address);
   downloadAddresses = [];
-  const link = (file) => {
-    const address = URL.createObjectURL(new Blob([file.bytes], { type: file.type }));
+  const files = made.files.map((file) => ({ name: file.name, blob: new Blob(file.blocks, { type: file.type }) }));
+  lastRun = { name: `${made.name}.zip`, files, zip: null };
+  const items = files.map((file) => {
+    const address = URL.createObjectURL(file.blob);
     downloadAddresses.push(address);
     const anchor = document.createElement('a');
     anchor.href = address;
     anchor.download = file.name.split('/').pop();
     anchor.textContent = file.name;
     anchor.dataset.file = file.name;
-    return anchor;
-  };
-  const zip = $('lnkZip');
-  const zipLink = link(made.zip);
-  zip.href = zipLink.href;
-  zip.download = made.zip.name;
-  zip.dataset.file = made.zip.name;
-  const items = made.files.map((file) => {
     const item = document.createElement('li');
-    item.append(link(file), ` (${sizeText(file.bytes.length)})`);
+    item.append(anchor, ` (${sizeText(file.blob.size)})`);
     return item;
   });
   $('lstDownloads').replaceChildren(...items);
+  $('lnkZip').dataset.file = lastRun.name;
   $('lblDownloads').textContent = `Dungeon Complete: seed ${made.seed}`;
   // How long the core took, for the benchmark to read.
   $('Downloads').dataset.coreMilliseconds = String(made.coreMilliseconds);
   $('Downloads').hidden = false;
-  zip.focus();
+  $('lnkZip').focus();
+}
+
+// The ZIP is packed when it is asked for, in the worker, from the files the
+// page holds: a run offers its files at once, and a ZIP nobody wants costs
+// nothing.
+async function downloadEverything() {
+  if (!lastRun || run) return;
+  const wanted = lastRun;
+  const button = $('lnkZip');
+  if (!wanted.zip) {
+    button.disabled = true;
+    button.setAttribute('aria-busy', 'true');
+    const status = $('lblZip');
+    const worker = core;
+    worker.onProgress = (done, total, stage) => {
+      status.textContent = kProgressTexts[stage](done, total);
+    };
+    try {
+      wanted.zip = await worker.call('zip', wanted.name, wanted.files);
+      status.textContent = '';
+    } catch (error) {
+      status.textContent = '';
+      if (error.name !== 'AbortError') showProblem(`The ZIP could not be made.\n\n${error.message}`);
+      return;
+    } finally {
+      worker.onProgress = null;
+      button.disabled = false;
+      button.removeAttribute('aria-busy');
+    }
+  }
+  if (wanted === lastRun) offerDownload(wanted.name, wanted.zip);
 }
 
 function sizeText(bytes) {
   if (bytes < 1024) return `${bytes} bytes`;
   if (bytes < 1024 * 1024) return `${(bytes / 1024).toFixed(1)} KB`;
   return `${(bytes / 1024 / 1024).toFixed(1)} MB`;
+}
+
+// ---- working without a network -----------------------------------------------
+//
+// The service worker (sw.js) keeps the site from the first visit on. A new
+// version is fetched while this one runs; the page then says so, and the
+// person chooses when to take it (a run in progress is never cut short).
+async function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  let registration;
+  try {
+    registration = await navigator.serviceWorker.register('sw.js');
+  } catch {
+    // Not served over http(s) or not allowed here: the page works online.
+    return;
+  }
+  const offer = (waiting) => {
+    $('lblUpdate').hidden = false;
+    $('cmdUpdate').onclick = () => {
+      $('cmdUpdate').disabled = true;
+      waiting.postMessage('update');
+    };
+  };
+  // Only a page that a version already looks after is offered a new one: on
+  // the first visit the new worker simply takes over.
+  const watch = (worker) => {
+    worker?.addEventListener('statechange', () => {
+      if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
+    });
+  };
+  if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
+  watch(registration.installing);
+  registration.addEventListener('updatefound', () => watch(registration.installing));
+  let reloading = false;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (!$('cmdUpdate').disabled || reloading) return;
+    reloading = true;
+    // The answers are in the address, so the reloaded page has them.
+    location.reload();
+  });
+  document.body.dataset.offline = 'registered';
+  await navigator.serviceWorker.ready;
+  document.body.dataset.offline = 'ready';
 }
 
 // ---- start-up ---------------------------------------------------------------------------
@@ -723,6 +833,7 @@ function wireControls() {
     if (file) openProfile(file);
   });
   $('cmdSaveProfile').addEventListener('click', saveProfile);
+  $('lnkZip').addEventListener('click', downloadEverything);
   window.addEventListener('hashchange', async () => {
     await openLink(location.hash);
     answersChanged({ monsters: true });
@@ -760,6 +871,9 @@ async function start() {
   setState('ready');
   performance.mark('mirvex:first-preview');
   document.dispatchEvent(new CustomEvent('mirvex:ready'));
+  warmCore();
+  // After the first preview: the cache's fetches do not compete with it.
+  keepForOffline();
 }
 
 start();

@@ -4,8 +4,8 @@
 // it. Cancel ends a run at once by ending the worker; the page starts another.
 //
 // Messages in: { id, call, args }. Out: { id, result } or { id, error },
-// { id, progress: [done, total], stage } while generating (stage "drawing"
-// while the maps are drawn, "packing" while the ZIP is made), and once at start
+// { id, progress: [done, total], stage } while generating (stage: "pictures",
+// "levels", "maps") or zipping ("zip"), and once at start
 // { ready: { terrains, climates } } or { failed: message }.
 import { LevelDrawing, Variant, pngOf } from './mapdraw.mjs';
 
@@ -87,16 +87,6 @@ function sceneFrame(drawing, resolution) {
   return drawing.frameAtPixelsPerGrid({ left, top, right, bottom }, pixelsPerGrid);
 }
 
-// A browser draws no canvas wider or taller than this; a larger picture is
-// drawn at fewer pixels a square, the most that fit.
-const kCanvasSideLimit = 16384;
-function withinCanvasLimit(drawing, frame) {
-  const side = Math.max(frame.width, frame.height);
-  if (side <= kCanvasSideLimit) return frame;
-  const cells = side / (frame.pixelsPerUnit * drawing.geometry.cellSize);
-  return drawing.frameAtPixelsPerGrid(frame.area, Math.floor(kCanvasSideLimit / cells));
-}
-
 function base64Of(bytes) {
   let text = '';
   const piece = 0x8000;
@@ -109,45 +99,49 @@ function base64Of(bytes) {
 // The pictures the picture map style puts in the document, drawn here and
 // handed to the core before it writes the document: the core names each
 // picture, the part of the map it shows and its size in pixels.
-async function documentPictures(answers) {
+async function documentPictures(id, answers) {
   if (answers.mapStyle !== 'picture') return undefined;
   const pictures = {};
-  for (const picture of toArray(core.picturesNeeded(answers))) {
+  const needed = toArray(core.picturesNeeded(answers));
+  for (const [index, picture] of needed.entries()) {
     const drawing = new LevelDrawing({ map: kDocumentMap, drawing: JSON.parse(picture.drawing) });
     const area = { left: picture.left, top: picture.top, right: picture.right, bottom: picture.bottom };
     const frame = { area, pixelsPerUnit: picture.pixelsPerUnit, width: picture.width, height: picture.height };
     pictures[picture.key] = await pngOf(drawing, frame);
+    postMessage({ id, progress: [index + 1, needed.length], stage: 'pictures' });
   }
   return pictures;
 }
 
 async function generate(id, answers) {
-  // The ZIP writer is needed only now: the first preview does not wait for it.
-  const { zipSync, strToU8 } = await import('./fflate.mjs');
-  const pictures = await documentPictures(answers);
+  stopWarming();
+  const pictures = await documentPictures(id, answers);
   const started = performance.now();
   const made = core.generate(answers, (done, total) => {
-    postMessage({ id, progress: [done, total] });
+    postMessage({ id, progress: [done, total], stage: 'levels' });
     return true;
   }, pictures);
   const coreMilliseconds = performance.now() - started;
+  // The document and the JSON come as the blocks the core wrote them in: they
+  // go to the page as they are, for a Blob to hold.
   const files = [];
-  const name = documentName(made);
-  files.push({ name: `${name}.rtf`, bytes: toBytes(made.rtf), type: 'application/rtf' });
-  if (made.json) files.push({ name: `${name}.json`, bytes: toBytes(made.json), type: 'application/json' });
+  // The name the core gives the dungeon's files, as mirvex-cli names them.
+  const name = made.name;
+  files.push({ name: `${name}.rtf`, blocks: made.rtf, type: 'application/rtf' });
+  if (made.json) files.push({ name: `${name}.json`, blocks: made.json, type: 'application/json' });
   const folder = `${name}-maps/`;
   const formats = new Set(answers.mapFormats);
   const variants = answers.mapVariants.length ? answers.mapVariants : ['gm'];
-  for (const entry of toArray(made.levels)) {
-    if (!formats.has('png') && !formats.has('svg') && !formats.has('vtt')) break;
+  const levels = toArray(made.levels);
+  for (const entry of levels) {
     const level = JSON.parse(entry.level);
     for (const variant of variants) {
       if (!formats.has('png') && !formats.has('svg')) break;
       const drawing = new LevelDrawing(level, variant === 'players' ? Variant.Players : Variant.GameMaster);
       const frame = drawing.frameAtPixelsPerGrid(drawing.wholeMap, Number.parseInt(answers.pixelsPerGrid, 10));
       const stem = folder + entry.slug + (variant === 'players' ? '-players' : '');
-      if (formats.has('png')) files.push({ name: `${stem}.png`, bytes: await pngOf(drawing, withinCanvasLimit(drawing, frame)), type: 'image/png' });
-      if (formats.has('svg')) files.push({ name: `${stem}.svg`, bytes: strToU8(drawing.svg(frame)), type: 'image/svg+xml' });
+      if (formats.has('png')) files.push({ name: `${stem}.png`, blocks: [await pngOf(drawing, frame)], type: 'image/png' });
+      if (formats.has('svg')) files.push({ name: `${stem}.svg`, blocks: [encoder.encode(drawing.svg(frame))], type: 'image/svg+xml' });
     }
     if (formats.has('vtt') && entry.scene) {
       const players = new LevelDrawing(level, Variant.Players);
@@ -156,26 +150,85 @@ async function generate(id, answers) {
       const image = base64Of(await pngOf(players, frame));
       files.push({
         name: `${folder}${entry.slug}.dd2vtt`,
-        bytes: strToU8(entry.scene.replace('@IMAGE@', image)),
+        blocks: [encoder.encode(entry.scene.replace('@IMAGE@', image))],
         type: 'application/json',
       });
     }
-    postMessage({ id, progress: [Number(entry.number), toArray(made.levels).length], stage: 'drawing' });
+    postMessage({ id, progress: [Number(entry.number), levels.length], stage: 'maps' });
   }
-  postMessage({ id, progress: [0, 0], stage: 'packing' });
-  const zip = zipSync(Object.fromEntries(files.map((file) => [file.name, file.bytes])), { level: 6, mtime: new Date() });
-  const result = { name, seed: String(made.seed), coreMilliseconds, files, zip: { name: `${name}.zip`, bytes: zip, type: 'application/zip' } };
-  return { result, transfer: [...files.map((file) => file.bytes.buffer), zip.buffer] };
+  const result = { name, seed: String(made.seed), coreMilliseconds, files };
+  const buffers = new Set(files.flatMap((file) => file.blocks.map((block) => block.buffer)));
+  return { result, transfer: [...buffers] };
 }
 
-// The document takes the dungeon's name as its levels' files do.
-function documentName(made) {
-  const levels = toArray(made.levels);
-  if (levels.length > 0) return levels[0].slug.replace(/-level-\d+$/, '');
-  return 'dungeon';
+// "Download everything": the files of the last run, handed back by the page as
+// Blobs, packed into one ZIP as it is asked for. A PNG is compressed already
+// and goes in as it is.
+async function zipOf(id, name, files) {
+  const { Zip, ZipDeflate, ZipPassThrough } = await import('./fflate.mjs');
+  const parts = [];
+  let failure = null;
+  const zip = new Zip((error, data) => {
+    if (error) failure = error;
+    else parts.push(data);
+  });
+  const mtime = new Date();
+  for (const [index, file] of files.entries()) {
+    const entry = file.name.endsWith('.png')
+      ? new ZipPassThrough(file.name) : new ZipDeflate(file.name, { level: 6 });
+    entry.mtime = mtime;
+    zip.add(entry);
+    entry.push(new Uint8Array(await file.blob.arrayBuffer()), true);
+    if (failure) throw failure;
+    postMessage({ id, progress: [index + 1, files.length], stage: 'zip' });
+  }
+  zip.end();
+  if (failure) throw failure;
+  return new Blob(parts, { type: 'application/zip' });
+}
+
+const encoder = new TextEncoder();
+
+// ---- warming the core while the person answers --------------------------------
+//
+// The browser compiles the module's functions when they first run and
+// optimises those that run often. A document's first making would pay for all
+// of that, so while the page waits for the person, the worker makes one-level
+// documents of the answers given so far (each of another seed, so the runs go
+// through more of the core), one at a time, each its own task: a call from the
+// page goes first, a Generate pressed meanwhile waits for one small run at
+// most, and Generate ends the warming.
+const kWarmingRuns = 16;
+let warming = null;
+
+function stopWarming() {
+  clearTimeout(warming?.timer);
+  warming = null;
+}
+
+function warm(answers) {
+  stopWarming();
+  const sample = { ...answers, levels: '1', json: true, mapStyle: 'shapes', mapFormats: [] };
+  const state = { runs: 0, timer: 0 };
+  const step = () => {
+    if (warming !== state) return;
+    const run = { ...sample, seed: String(state.runs + 1) };
+    try {
+      if (core.checkAnswers(run) === '') core.generate(run, null, undefined);
+    } catch {
+      // Answers the core refuses are for Generate to report, not the warming.
+      warming = null;
+      return;
+    }
+    if (++state.runs < kWarmingRuns) state.timer = setTimeout(step);
+    else warming = null;
+  };
+  warming = state;
+  state.timer = setTimeout(step);
 }
 
 const calls = {
+  warm: (answers) => warm(answers),
   monsters: (answers) => toArray(core.selectMonsters(answers)),
   check: (answers) => core.checkAnswers(answers),
   preview: (answers, levelNumber) => core.previewLevel(answers, levelNumber),
@@ -198,6 +251,10 @@ onmessage = async ({ data: { id, call, args } }) => {
     if (call === 'generate') {
       const { result, transfer } = await generate(id, ...args);
       postMessage({ id, result }, transfer);
+      return;
+    }
+    if (call === 'zip') {
+      postMessage({ id, result: await zipOf(id, ...args) });
       return;
     }
     postMessage({ id, result: calls[call](...args) });
