@@ -66,7 +66,8 @@ std::string LevelsProblem(std::string_view text) {
     const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
     const std::string_view significant = digits.substr(first);
     if (significant.size() > 3 || (!significant.empty() && std::stoi(std::string(significant)) > kLevelsHighest)) {
-        return std::string(kLevelsField) + ": " + std::string(significant) + " levels is too many" + range;
+        const std::string shown = significant.size() > kQuotedLength ? Quoted(significant) : std::string(significant);
+        return std::string(kLevelsField) + ": " + shown + " levels is too many" + range;
     }
     return {};
 }
@@ -173,20 +174,6 @@ ProfileAnswers ProfileAnswersOf(const GenerationOptions& options) {
     return {options.DMName,     options.Adventure, options.Dungeon,      options.Levels,
             options.MonToLevel, options.MonFromLevel, options.Terrain,   options.Climate,
             options.Subterranean, options.Monsters, options.JoinEveryRoom};
-}
-
-void ApplyProfileAnswers(const ProfileAnswers& answers, GenerationOptions& options) {
-    options.DMName = answers.DMName;
-    options.Adventure = answers.Adventure;
-    options.Dungeon = answers.Dungeon;
-    options.Levels = answers.Levels;
-    options.MonFromLevel = answers.MonFromLevel;
-    options.MonToLevel = answers.MonToLevel;
-    options.Terrain = answers.Terrain;
-    options.Climate = answers.Climate;
-    options.Subterranean = answers.Subterranean;
-    options.JoinEveryRoom = answers.JoinEveryRoom;
-    options.Monsters = answers.Monsters;
 }
 
 AnswerRules::AnswerRules(const Database& database, std::vector<std::string> terrains,

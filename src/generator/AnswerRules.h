@@ -82,9 +82,8 @@ AnswerQuestion NoLevelsQuestion();
 // them (only when there are some), none, or a visit to page 3 to choose.
 AnswerQuestion NoMonsterQuestion(std::size_t candidates);
 
-// The answers a profile keeps, as the options hold them, and back.
+// The answers a profile keeps, as the options hold them.
 ProfileAnswers ProfileAnswersOf(const GenerationOptions& options);
-void ApplyProfileAnswers(const ProfileAnswers& answers, GenerationOptions& options);
 
 // The rules that need the reference data: the terrains and climates it
 // offers and the creatures it knows.

@@ -200,7 +200,7 @@ void frmMirvex::WireControls() {
 void frmMirvex::SetTabOrder() {
     // The designed tab order runs across the pages; hidden pages drop out of it.
     // The filter box comes just before the list it filters; the seed and the
-    // preview's controls come last.
+    // preview's controls come after the buttons, and the web site's link last.
     const IdentityPage& one = mControls.Identity;
     const DungeonPage& two = mControls.Dungeon;
     const DenizensPage& three = mControls.Denizens;
@@ -214,9 +214,9 @@ void frmMirvex::SetTabOrder() {
         three.List2,        three.cmdRight[0],      three.cmdLeft[0],    one.txtNumRooms,
         three.chkEveryEncounter, two.txtToLevel,    one.chkAdvGrid,      one.chkJoinEveryRoom,
         one.chkJson,        one.chkMapPictures,     one.chkVttScenes,    one.chkPictureMaps,
-        one.lblWebAddress,  cmdBack,                cmdNext,             Command4,
-        seed.Box(),         seed.Keep(),            seed.NewSeed(),      previewLevel,
-        zoomFit};
+        cmdBack,            cmdNext,                Command4,            seed.Box(),
+        seed.Keep(),        seed.NewSeed(),         previewLevel,        zoomFit,
+        one.lblWebAddress};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
