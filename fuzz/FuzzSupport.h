@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace mirvex::fuzz {
@@ -29,6 +31,13 @@ inline std::string ScratchPath(const std::string& name) {
     const std::filesystem::path folder =
         std::filesystem::is_directory(shm, ignored) ? shm : std::filesystem::temp_directory_path();
     return (folder / ("mirvex-fuzz-" + std::to_string(::getpid()) + "-" + name)).string();
+}
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 // Shows bytes with everything outside printable ASCII as \xNN.

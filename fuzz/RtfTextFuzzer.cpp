@@ -2,12 +2,11 @@
 // reference database) in a paragraph, in table cells and in a shape's text box:
 // whatever the text, the document's groups stay balanced, every byte is a
 // Windows-1252 character (anything else arrives as \uN? with N a signed 16-bit
-// unit), and a reader that undoes the escapes gets the paragraph's text back.
+// unit), control characters arrive escaped, and a reader that undoes the
+// escapes gets the paragraph's text back.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -22,20 +21,13 @@ namespace {
 
 using mirvex::fuzz::Check;
 using mirvex::fuzz::Fail;
+using mirvex::fuzz::ReadAll;
 using mirvex::fuzz::Visible;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-
 // Reads the document as an RTF reader would at the level of characters: control
-// symbols \\ \{ \}, Unicode escapes \uN? and Windows-1252 bytes. Checks the
-// group balance and the escapes' form on the way; returns the text of
-// [from, to) in UTF-8.
+// symbols \\ \{ \}, \tab, hex escapes \'hh, Unicode escapes \uN? and
+// Windows-1252 bytes. Checks the group balance and the escapes' form on the
+// way; returns the text of [from, to) in UTF-8.
 std::string ReadCharacters(const std::string& rtf, std::size_t from, std::size_t to) {
     std::string text;
     std::uint32_t highSurrogate = 0;
@@ -46,6 +38,21 @@ std::string ReadCharacters(const std::string& rtf, std::size_t from, std::size_t
             text += rtf[++i];
             continue;
         }
+        if (byte == '\\' && rtf.compare(i, 5, "\\tab ") == 0 && i + 5 <= to) {
+            text += '\t';
+            i += 4;
+            continue;
+        }
+        if (byte == '\\' && i + 3 < to && rtf[i + 1] == '\'') {
+            const std::string hex = rtf.substr(i + 2, 2);
+            Check(hex.find_first_not_of("0123456789abcdef") == std::string::npos,
+                  "a hex escape is \\' and two hex digits", Visible(rtf.substr(i, 4)));
+            text += static_cast<char>(std::stoi(hex, nullptr, 16));
+            i += 3;
+            continue;
+        }
+        Check(byte >= 0x20 || byte == '\r' || byte == '\n', "control characters arrive escaped",
+              Visible(rtf.substr(i, 8)));
         if (byte == '\\' && i + 1 < to && rtf[i + 1] == 'u') {
             std::size_t j = i + 2;
             const bool negative = j < to && rtf[j] == '-';

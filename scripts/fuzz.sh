@@ -18,7 +18,7 @@ if [ $# -ne 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -lt 1 ]; then
     exit 2
 fi
 seconds="$1"
-targets=(fuzz_profile fuzz_number_text fuzz_templates fuzz_rtf_text)
+targets=(fuzz_profile fuzz_profile_limits fuzz_number_text fuzz_templates fuzz_rtf_text)
 build="$here/build-fuzz"
 
 "$here/scripts/install-deps.sh" --test

@@ -75,6 +75,10 @@ test_only=(
     lintian man-db groff-base
     # the web page's tests: a real browser, driven headless
     chromium
+    # a small file system of the tests' own whose reads fail with an I/O
+    # error (EIO), as a failing disk's do, mounted in a private mount
+    # namespace; and prlimit, which gives a run a file-size limit
+    libfuse3-dev util-linux
 )
 
 case "${1:-}" in

@@ -4,6 +4,11 @@
 // as if the signal had not been caught. While a run's files are being put in
 // place the signal waits until the set is whole, so a person is left with the
 // old files or the new ones, never a mix.
+//
+// SIGXFSZ (a file grew past the size limit of the process, ulimit -f) is
+// ignored instead: the write then fails with "File too large", which the
+// writer reports like any failed write, removing its temporaries; by default
+// the signal would end the program at once, without a word, and leave them.
 #pragma once
 
 #include <signal.h>
@@ -28,6 +33,7 @@ inline void OnEndingSignal(int signal) {
 }  // namespace signals_detail
 
 inline void RemoveTemporariesOnSignals() {
+    signal(SIGXFSZ, SIG_IGN);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);

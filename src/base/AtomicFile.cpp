@@ -57,7 +57,7 @@ void TakeOverAttributes(int descriptor, const struct stat& old) {
 
 std::string NextTemporaryPath(const std::string& folder, const std::string& targetName) {
     static std::atomic<unsigned long> counter{0};
-    return folder + "/" + TemporaryName(targetName, static_cast<long>(::getpid()), ++counter);
+    return folder + "/" + TemporaryName(targetName, ThisRun(), ++counter);
 }
 
 void SyncFolder(const std::string& folder) noexcept {

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "base/OutputTarget.h"
+#include "base/TemporaryNames.h"
 
 namespace mirvex {
 

@@ -18,8 +18,13 @@ OutputFiles::~OutputFiles() = default;
 
 std::size_t OutputFiles::Claim(const std::string& path) {
     OutputTarget target = InspectTarget(path);
+    // A device takes whatever is written through to it (/dev/null, a
+    // terminal), as with the shell's ">"; only a file, which one output would
+    // replace with another, or a pipe, whose reader would get both mixed, is
+    // named twice by mistake.
+    const bool device = target.Kind == TargetKind::Stream && S_ISCHR(target.Existing.st_mode);
     for (const Claimed& other : mClaims) {
-        if (!SameTarget(other.Target, target)) continue;
+        if (device || !SameTarget(other.Target, target)) continue;
         const std::string names = other.Target.Named == path
                                       ? "Two outputs of the run name \"" + path + "\""
                                       : "\"" + other.Target.Named + "\" and \"" + path +

@@ -5,7 +5,8 @@
 // back and the message names the file and the reason; a set that is never
 // committed leaves no file behind and every earlier file as it was.
 //
-// Two claims that name the same file (after following links) are refused. A
+// Two claims that name the same file (after following links) or the same pipe
+// are refused; a device (/dev/null, a terminal) may take several. A
 // set may also remove files that no longer belong (older map levels of the
 // same dungeon): they go in the same step, and come back on failure.
 //

@@ -1,15 +1,11 @@
 #include "base/OutputTarget.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <ctime>
-#include <memory>
-#include <signal.h>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <linux/fs.h>
@@ -24,35 +20,11 @@ namespace {
 
 // Links followed before a path is taken for a loop, as the kernel counts.
 constexpr int kLongestLinkChain = 40;
-constexpr std::size_t kLongestName = NAME_MAX;
-constexpr const char* kTemporaryEnd = ".part";
 
 std::string Reason(int error) { return std::strerror(error); }
 
 [[noreturn]] void Refuse(const std::string& what, const std::string& why) {
     throw MirvexError("Cannot write \"" + what + "\": " + why + ".", ErrorNumber::PathNotFound);
-}
-
-// "/dev/stdout", "/dev/fd/1" and the like name a descriptor this process
-// holds: writing to it is what the person means, whatever it leads to (a
-// pipe has no path that could be replaced).
-int NamedDescriptor(const std::string& path) {
-    if (path == "/dev/stdin") return 0;
-    if (path == "/dev/stdout") return 1;
-    if (path == "/dev/stderr") return 2;
-    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (path.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = path.substr(prefix.size());
-        if (digits.empty() || digits.size() > 9 ||
-            digits.find_first_not_of("0123456789") != std::string::npos)
-            return -1;
-        return std::stoi(digits);
-    }
-    return -1;
-}
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // Whether the file carries a flag that forbids replacing it (chattr +i or +a).
@@ -74,16 +46,6 @@ bool MayWrite(const std::string& path, int mode) {
     return ::access(path.c_str(), mode) == 0;
 #else
     return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
-#endif
-}
-
-bool ProcessEnded(long processId) {
-#ifdef __EMSCRIPTEN__
-    (void)processId;
-    return false;  // one process, and no other could have left anything
-#else
-    if (processId <= 0 || processId == static_cast<long>(::getpid())) return false;
-    return ::kill(static_cast<pid_t>(processId), 0) != 0 && errno == ESRCH;
 #endif
 }
 
@@ -118,6 +80,21 @@ std::string FolderOfPath(const std::string& path) {
 std::string NameOfPath(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int NamedDescriptor(const std::string& path) {
+    if (path == "/dev/stdin") return 0;
+    if (path == "/dev/stdout") return 1;
+    if (path == "/dev/stderr") return 2;
+    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (path.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = path.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        return std::stoi(digits);
+    }
+    return -1;
 }
 
 OutputTarget InspectTarget(const std::string& named) {
@@ -186,6 +163,11 @@ OutputTarget InspectTarget(const std::string& named) {
         if (!MayWrite(path, W_OK)) {
             Refuse(named, "the file is read-only (" + Reason(errno) + ")");
         }
+        // Root passes every permission check; a file nobody may write to is
+        // still one its owner marked as not to be changed.
+        if ((info.st_mode & 0222) == 0) {
+            Refuse(named, "the file is read-only (no one may write to it; make it writable first)");
+        }
     }
     if (NameOfPath(path).empty() || NameOfPath(path) == "." || NameOfPath(path) == "..") {
         Refuse(named, "it is a folder, not a file");
@@ -205,64 +187,6 @@ bool SameTarget(const OutputTarget& first, const OutputTarget& second) {
         return first.Path == second.Path;
     }
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && NameOfPath(first.Path) == NameOfPath(second.Path);
-}
-
-std::string TemporaryName(std::string_view targetName, long processId, unsigned long number) {
-    const std::string end =
-        "." + std::to_string(processId) + "-" + std::to_string(number) + kTemporaryEnd;
-    std::size_t room = kLongestName - 1 - end.size();
-    if (targetName.size() > room) {
-        // Cut between characters, not inside one.
-        while (room > 0 && (static_cast<unsigned char>(targetName[room]) & 0xC0) == 0x80) --room;
-        targetName = targetName.substr(0, room);
-    }
-    return "." + std::string(targetName) + end;
-}
-
-void RemoveLeftovers(const std::string& folder, std::string_view targetName) {
-    RemoveLeftovers(folder, [targetName](std::string_view name, bool cut) {
-        return name == targetName || (cut && targetName.substr(0, name.size()) == name);
-    });
-}
-
-void RemoveLeftovers(const std::string& folder,
-                     const std::function<bool(std::string_view name, bool cut)>& belongs) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-    if (!listing) return;
-    const std::string end = kTemporaryEnd;
-    while (const dirent* entry = ::readdir(listing.get())) {
-        const std::string_view name = entry->d_name;
-        if (name.size() < 2 || name.front() != '.') continue;
-        std::string_view rest = name.substr(1);
-        long processId = 0;
-        bool leftover = false;
-        if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end) {
-            // ".NAME.PID-N.part"
-            rest.remove_suffix(end.size());
-            const std::size_t dot = rest.rfind('.');
-            const std::size_t dash = rest.rfind('-');
-            if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot) continue;
-            const std::string_view id = rest.substr(dot + 1, dash - dot - 1);
-            if (!IsDigits(id) || !IsDigits(rest.substr(dash + 1)) || id.size() > 9) continue;
-            const std::string_view stem = rest.substr(0, dot);
-            if (!belongs(stem, name.size() + 4 > kLongestName)) continue;
-            processId = std::stol(std::string(id));
-            leftover = ProcessEnded(processId);
-        } else {
-            // ".NAME.partNNNNNN", the earlier releases' temporaries, which
-            // carry no process: taken as left over once an hour has passed
-            // without a write.
-            const std::size_t part = rest.rfind(".part");
-            if (part == std::string_view::npos || !belongs(rest.substr(0, part), false)) continue;
-            const std::string_view digits = rest.substr(part + 5);
-            if (digits.size() > 6 || !IsDigits(digits)) continue;
-            struct stat info {};
-            const std::string path = folder + "/" + std::string(name);
-            leftover = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-                       std::time(nullptr) - info.st_mtime > 3600;
-        }
-        if (leftover) ::unlink((folder + "/" + std::string(name)).c_str());
-    }
 }
 
 }  // namespace mirvex

@@ -1,5 +1,4 @@
-// What stands at an output path, learnt before anything is written there, and
-// the names of the temporary files written beside it.
+// What stands at an output path, learnt before anything is written there.
 //
 // A path that names nothing, or a regular file, is replaced whole: the new
 // file is written under a temporary name in the same folder and renamed over
@@ -14,7 +13,6 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +38,12 @@ struct OutputTarget {
 std::string FolderOfPath(const std::string& path);
 std::string NameOfPath(const std::string& path);
 
+// The descriptor that "/dev/stdout", "/dev/fd/1" and the like name, or -1.
+// Such a name means a descriptor this process holds: writing to it (or
+// reading from it) is what the person means, whatever it leads to; a pipe
+// has no path that could be replaced.
+int NamedDescriptor(const std::string& path);
+
 // Raises a MirvexError naming the path and the reason when it cannot take an
 // output: see above.
 OutputTarget InspectTarget(const std::string& named);
@@ -47,19 +51,5 @@ OutputTarget InspectTarget(const std::string& named);
 // Whether two targets are the same file (the same inode, or the same path
 // where nothing stands yet).
 bool SameTarget(const OutputTarget& first, const OutputTarget& second);
-
-// ".NAME.PID-N.part": hidden, and never longer than the longest file name, so
-// every name the system accepts can be written (a long NAME is cut). The
-// process's id lets a later run tell a leftover of a dead run.
-std::string TemporaryName(std::string_view targetName, long processId, unsigned long number);
-
-// Removes, in `folder`, the temporaries of `targetName` whose process has
-// ended: what a killed run of the same output left behind.
-void RemoveLeftovers(const std::string& folder, std::string_view targetName);
-// The same for every target `belongs` accepts (the levels of one dungeon,
-// say, however many the killed run had). It is given the target's name as the
-// temporary carries it, and whether that name was cut short.
-void RemoveLeftovers(const std::string& folder,
-                     const std::function<bool(std::string_view name, bool cut)>& belongs);
 
 }  // namespace mirvex

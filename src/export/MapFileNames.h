@@ -17,8 +17,9 @@ namespace mirvex {
 std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension,
                         bool players = false);
 
-// Whether a file name is one of the level files of the dungeon of `slug`,
-// whatever the level, format (png, svg, dd2vtt) or variant ("-players"):
+// Whether a file name is one the map files of the dungeon of `slug` may have,
+// whatever the level (1 to 100, spelt as MapFileName spells it), format (png,
+// svg, dd2vtt) or variant ("-players", which scenes do not carry):
 // "the-crypt-level-07-players.png" is one of "the-crypt"'s, "dungeon-level-01.png"
 // is not one of "dungeon-4017"'s (an unnamed dungeon's of another seed), and
 // "the-crypt-level-01-level-01.png" (of "the-crypt-level-01") is not.

@@ -104,8 +104,7 @@ std::string MonsterRangeProblem(std::string_view from, std::string_view to) {
            ", which chooses no monster; enter the lower level first.";
 }
 
-std::optional<std::uint64_t> SeedFromText(std::string_view text) {
-    const std::string_view digits = TrimBlanks(text);
+std::optional<std::uint64_t> SeedFromText(std::string_view digits) {
     std::uint64_t seed = 0;
     const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
     if (digits.empty() || digits.front() == '-' || problem != std::errc() ||

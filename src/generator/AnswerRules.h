@@ -56,7 +56,8 @@ std::string MonsterLevelText(std::string_view text);
 // would choose none, and is refused instead.
 std::string MonsterRangeProblem(std::string_view from, std::string_view to);
 
-// The seed: a whole number from 0 to 2^64 - 1 in digits; "" stands for a new one.
+// The seed: a whole number from 0 to 2^64 - 1, in digits alone (no sign, no
+// blank); where a seed may be left out, "" stands for a new one.
 std::optional<std::uint64_t> SeedFromText(std::string_view text);
 std::string SeedProblem(std::string_view text);
 

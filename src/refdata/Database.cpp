@@ -95,8 +95,17 @@ Database::Database(std::string path) : mPath(std::move(path)) {
         throw MirvexError(Describe(" is a folder, not a database file."),
                           ErrorNumber::FileNotFound);
     }
+    // SQLite would wait on a named pipe for a writer that may never come, and
+    // read a device without end: a database is a file.
+    if (!fs::is_regular_file(status)) {
+        const std::string what = fs::is_fifo(status)     ? "a named pipe"
+                                 : fs::is_socket(status) ? "a socket"
+                                                         : "a device";
+        throw MirvexError(Describe(" is " + what + ", not a database file."),
+                          ErrorNumber::FileNotFound);
+    }
     // SQLite takes an empty file for an empty database; for us it is a broken one.
-    if (fs::is_regular_file(status) && fs::file_size(mPath, error) == 0 && !error) {
+    if (fs::file_size(mPath, error) == 0 && !error) {
         throw MirvexError(Describe(" is empty: it is not an SQLite database."),
                           ErrorNumber::Database);
     }

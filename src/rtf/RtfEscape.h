@@ -1,8 +1,11 @@
 // Text from the user or the reference database goes into paragraphs and cells
 // that the writer copies unchanged; a stray brace or backslash there would end
-// a group early or start a control word. The code that builds a paragraph from
-// outside text escapes it with this; the system's own control words (bookmarks)
-// are added around the escaped text, never passed through it.
+// a group early or start a control word, and a raw control character (a NUL,
+// an escape) is markup or nothing to a reader. The code that builds a
+// paragraph from outside text escapes it with this: "\", "{" and "}" behind
+// a backslash, a tab as \tab, every other control character but the line
+// breaks as the hex escape of its byte (\'1b). The system's own control words
+// (bookmarks) are added around the escaped text, never passed through it.
 #pragma once
 
 #include <string>

@@ -6,11 +6,20 @@
 // monsters as entries 1 to n. Maximum rooms, the adventurer's grid and
 // every-room-encounter are not kept. JoinEveryRoom is an entry older programs
 // pass over.
+//
+// A profile is read once and written once, whole, through its INI document
+// (ProfileDocument), not value by value through the settings store (RegIni):
+// the store reads each value through a 255-character buffer that also drops
+// leading blanks, and reads the file again for every value, so a profile
+// would not read back what it saved and a long monster list would take time
+// that grows with its square.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "settings/ProfileDocument.h"
 
 namespace mirvex {
 
@@ -33,11 +42,16 @@ struct ProfileAnswers {
 
 // Writes the ten entries and replaces the whole "Monsters" section with the
 // chosen monsters, so monsters removed since the last save do not come back and
-// no monsters leaves no section. Other lines of an existing file stay as they
-// were. The profile is written in one step: all of it or, on a failure, none of
-// it. Raises a MirvexError naming the file when it cannot be read or written, or
-// when an answer cannot go into a profile (a line break); the wizard, the page
-// and mirvex-cli report it.
+// no monsters leaves no section. Every text is written whole and reads back as
+// it was, blanks at either end included. A profile already at the path keeps
+// its other lines (comments, sections of other programs); the target is read
+// only when it is a regular file holding a profile, so a device or a pipe
+// (/dev/stdout, /dev/full, a FIFO) is only written to, and any other file is
+// replaced whole. The profile is written in one step: all of it or, on a
+// failure, none of it. Raises a MirvexError naming the file when the file there
+// cannot be read (a read error of the disk: it is then left as it was) or
+// written, or when an answer cannot go into a profile (a line break, more than
+// 32767 monsters, more than the 1 MB a profile may hold).
 void SaveProfile(const std::string& path, const ProfileAnswers& answers);
 
 // A profile's entries as the file holds them, read once and not yet judged
@@ -58,14 +72,18 @@ struct ProfileEntries {
     std::vector<std::string> Monsters;
 };
 
-// Reads a profile. Its answers are the entries of the section "[]"; an entry
-// that section lacks is taken from the lines before the first section, where a
-// file written by hand without the "[]" line holds them, and then from a
-// section "[General]", which some editors write. Names match without regard to
-// letter case; the first of two equal names counts. Raises a MirvexError
-// naming the file when it is no profile at all: it does not exist or cannot be
-// read, it is not text (it holds NUL bytes), or it holds none of a profile's
-// entries.
+// Reads a profile, once (ReadProfileFile: bounded, so a profile piped in,
+// --profile /dev/stdin, opens as a file does). Its answers are the entries of
+// the section "[]", whole as saved; an entry that section lacks is taken from
+// the lines before the first section, where a file written by hand without the
+// "[]" line holds them, and then from a section "[General]", which some
+// editors write. Names match without regard to letter case; the first of two
+// equal names counts. Raises a MirvexError naming the file when it is no
+// profile at all: it does not exist or cannot be read (the reason named), it
+// is not text (it holds NUL bytes), or it holds none of a profile's entries.
 ProfileEntries ReadProfileEntries(const std::string& path);
+// The same from a profile already read; `path` names it in messages.
+ProfileEntries ReadProfileEntries(const ProfileDocument& profile, const std::string& path);
+
 
 }  // namespace mirvex

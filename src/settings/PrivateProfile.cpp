@@ -1,44 +1,39 @@
 #include "settings/PrivateProfile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/InputFile.h"
+#include "base/OutputTarget.h"
 
 namespace mirvex {
 
-namespace fs = std::filesystem;
-
 ProfileDocument ReadProfileFile(const std::string& path) {
     if (path.empty()) return {};
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return {};
-    if (status.type() == fs::file_type::directory) {
-        throw MirvexError("Cannot read \"" + path + "\": it is a folder, not a file.",
-                          ErrorNumber::PathNotFound);
+    const std::optional<std::string> bytes =
+        ReadInputFile(path, {"profile", kLargestProfile, true});
+    return bytes ? ProfileDocument::FromBytes(*bytes) : ProfileDocument();
+}
+
+std::optional<ProfileDocument> ReadReplacedFile(const std::string& path) {
+    const OutputTarget target = InspectTarget(path);
+    if (target.Kind != TargetKind::File ||
+        static_cast<std::size_t>(target.Existing.st_size) > kLargestProfile) {
+        return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw MirvexError("Cannot read \"" + path + "\": " + std::strerror(errno) + ".",
-                          ErrorNumber::PathNotFound);
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        throw MirvexError("Reading \"" + path + "\" failed.", ErrorNumber::PathNotFound);
-    }
-    return ProfileDocument::FromBytes(bytes.str());
+    return ReadProfileFile(target.Path);
 }
 
 void WriteProfileFile(const std::string& path, const ProfileDocument& document) {
+    const std::string bytes = document.ToBytes();
+    if (bytes.size() > kLargestProfile) {
+        throw MirvexError("Cannot write \"" + path + "\": it would hold " +
+                              std::to_string(bytes.size()) + " bytes, more than the " +
+                              SizeText(kLargestProfile) + " a profile may hold.",
+                          ErrorNumber::BadInput);
+    }
     // A link is followed and its target replaced (AtomicFile does).
     AtomicFile file(path);
-    file.Write(document.ToBytes());
+    file.Write(bytes);
     file.Commit();
 }
 

@@ -7,6 +7,8 @@
 // touch the file at all.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,13 +16,33 @@
 
 namespace mirvex {
 
-// A missing file reads as an empty document (so does an empty path); a file that
-// exists but cannot be read (no permission, a folder in its place) raises a
-// MirvexError naming it, so that nobody writes over what they could not read.
+// The most bytes an INI file of ours holds. A profile lists a dungeon's
+// monsters, a few kilobytes even with every monster of the reference data
+// chosen; a larger file is no profile, and reading it whole would only cost
+// time and memory.
+inline constexpr std::size_t kLargestProfile = std::size_t{1} << 20;
+
+// A missing file reads as an empty document (so does an empty path). The file
+// is read once, up to kLargestProfile, from a regular file or from a
+// descriptor the program was handed (/dev/stdin, /dev/fd/N: a profile piped
+// in). A file that cannot be read raises a MirvexError naming it and the
+// reason, so that nobody writes over what they could not read: no permission,
+// a read error of the disk, a folder, a named pipe or a device in its place, a
+// larger file.
 ProfileDocument ReadProfileFile(const std::string& path);
 
-// Raises a MirvexError naming the file when it cannot be written. A symbolic link
-// stays a link: the file it points to is the one replaced.
+// The file a save would replace, when it is a regular file (after following
+// links) no larger than kLargestProfile: read, so that a save can keep what
+// it holds besides the saved entries. nullopt for anything else, which a save
+// neither reads nor keeps: nothing there, a device or a pipe written through
+// (/dev/stdout, /dev/full, a FIFO), a larger file. Raises as ReadProfileFile
+// when the file cannot be read, or as the write would when nothing could be
+// written there.
+std::optional<ProfileDocument> ReadReplacedFile(const std::string& path);
+
+// Raises a MirvexError naming the file when it cannot be written, or when the
+// document is larger than kLargestProfile (it could not be read back). A
+// symbolic link stays a link: the file it points to is the one replaced.
 void WriteProfileFile(const std::string& path, const ProfileDocument& document);
 
 // The entry's value; "" when the file, section or entry is missing. A file that

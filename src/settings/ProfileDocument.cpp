@@ -66,6 +66,8 @@ std::string ProfileTextProblem(std::string_view section, std::string_view entry,
     if (name.starts_with(';'))
         return "the entry name starts with \";\" and would read as a comment";
     if (HasLineBreak(value)) return "the value contains a line break";
+    // A file with a NUL in it is no text file, and no profile to open.
+    if (value.find('\0') != std::string_view::npos) return "the value contains a NUL character";
     return {};
 }
 
@@ -184,14 +186,71 @@ bool ProfileDocument::DeleteEntry(std::string_view section, std::string_view ent
 }
 
 bool ProfileDocument::DeleteSection(std::string_view section) {
+    // One pass, so that a file of many copies of the section costs no more
+    // than its length.
+    const std::string_view wanted = TrimBlanks(section);
+    std::vector<std::string> kept;
+    bool inside = false;
     bool changed = false;
-    for (std::size_t header = FindSection(section); header != kNone;
-         header = FindSection(section)) {
-        mLines.erase(mLines.begin() + static_cast<std::ptrdiff_t>(header),
-                     mLines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
-        changed = true;
+    for (std::string& line : mLines) {
+        if (const std::optional<std::string_view> name = HeaderName(line)) {
+            inside = SameName(*name, wanted);
+        }
+        if (inside) {
+            changed = true;
+        } else {
+            kept.push_back(std::move(line));
+        }
     }
+    mLines = std::move(kept);
     return changed;
+}
+
+std::vector<std::string> ProfileDocument::List(std::string_view section, std::size_t most) const {
+    const std::size_t header = FindSection(section);
+    if (header == kNone) return {};
+    // Each position's first entry counts, as Get finds it; names are numbers
+    // as the list writes them (no sign, no leading zero).
+    std::vector<std::optional<std::string>> positions;
+    const std::size_t end = SectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i) {
+        if (!IsEntryLine(mLines[i])) continue;
+        const std::string_view name = EntryName(mLines[i]);
+        if (name.empty() || name.size() > 5 || name.front() == '0' ||
+            name.find_first_not_of("0123456789") != std::string_view::npos) {
+            continue;
+        }
+        const std::size_t position = std::stoul(std::string(name));
+        if (position > most) continue;
+        if (positions.size() < position) positions.resize(position);
+        if (!positions[position - 1]) positions[position - 1] = EntryValue(mLines[i]);
+    }
+    std::vector<std::string> values;
+    for (std::optional<std::string>& value : positions) {
+        if (!value || value->empty()) break;
+        values.push_back(std::move(*value));
+    }
+    return values;
+}
+
+void ProfileDocument::ReplaceList(std::string_view section,
+                                  const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string entry = std::to_string(i + 1);
+        if (const std::string problem = ProfileTextProblem(section, entry, values[i]);
+            !problem.empty()) {
+            throw MirvexError("Cannot store entry " + entry + " of \"" + std::string(section) +
+                                  "\" in an INI file: " + problem + ".",
+                              ErrorNumber::BadInput);
+        }
+    }
+    DeleteSection(section);
+    if (values.empty()) return;
+    mLines.reserve(mLines.size() + values.size() + 1);
+    mLines.push_back("[" + std::string(TrimBlanks(section)) + "]");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        mLines.push_back(std::to_string(i + 1) + "=" + WrittenValue(values[i]));
+    }
 }
 
 }  // namespace mirvex

@@ -54,10 +54,11 @@ class ProfileDocument {
     // Replaces the entry's line in the first matching section, or adds the entry
     // after the section's last line (adding the section at the end of the file
     // when it is missing). Texts a line cannot hold are refused with a message:
-    // a line break anywhere, an empty entry name, "=" in an entry name, or an
-    // entry name that would read as a header or a comment. A value that would
-    // not read back as written (blanks at either end, or enclosed in matching
-    // quotes) is written inside double quotes, which the reading removes again.
+    // a line break anywhere, a NUL in a value, an empty entry name, "=" in an
+    // entry name, or an entry name that would read as a header or a comment.
+    // A value that would not read back as written (blanks at either end, or
+    // enclosed in matching quotes) is written inside double quotes, which the
+    // reading removes again.
     // Returns whether the document changed.
     bool Set(std::string_view section, std::string_view entry, std::string_view value);
 
@@ -65,6 +66,15 @@ class ProfileDocument {
     bool DeleteEntry(std::string_view section, std::string_view entry);
     // Removes every section of that name, header and lines.
     bool DeleteSection(std::string_view section);
+
+    // A numbered list: the values of the entries "1", "2", ... of the first
+    // matching section, up to the first one missing or empty, at most `most`.
+    // Read in one pass over the section, however long.
+    std::vector<std::string> List(std::string_view section, std::size_t most) const;
+    // Replaces every section of that name with one at the end of the file
+    // holding the values as entries "1" to n; no values leave no section.
+    // Refuses a value Set would refuse, before anything changes.
+    void ReplaceList(std::string_view section, const std::vector<std::string>& values);
 
     const std::vector<std::string>& Lines() const { return mLines; }
 

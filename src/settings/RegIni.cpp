@@ -97,11 +97,9 @@ std::optional<std::string> RegIni::ReadStored(const std::string& key) const {
     try {
         if (mMode == kIniMode) {
             const SplitKeyResult split = SplitKey(UpToNul(key));
-            if (mHeld) return mHeld->profile.Get(split.section, split.entry).value_or("");
             return GetProfileString(split.section, split.entry, mFileName);
         }
         const std::vector<std::string> path = RegistryPath(mBaseKey, UpToNul(key));
-        if (mHeld) return mHeld->registry.Get(path);
         return ReadRegistryStore(mRegistryFolder).Get(path);
     } catch (const MirvexError&) {
         return std::nullopt;  // an unreadable store reads as nothing stored
@@ -109,11 +107,6 @@ std::optional<std::string> RegIni::ReadStored(const std::string& key) const {
 }
 
 void RegIni::ChangeProfile(const std::function<bool(ProfileDocument&)>& change) {
-    if (mHeld) {
-        change(mHeld->profile);
-        mHeld->profileChanges.push_back(change);
-        return;
-    }
     try {
         ProfileDocument document = ReadProfileFile(mFileName);
         if (change(document)) WriteProfileFile(mFileName, document);
@@ -123,11 +116,6 @@ void RegIni::ChangeProfile(const std::function<bool(ProfileDocument&)>& change) 
 }
 
 void RegIni::ChangeRegistry(const std::function<bool(RegistryDocument&)>& change) {
-    if (mHeld) {
-        change(mHeld->registry);
-        mHeld->registryChanges.push_back(change);
-        return;
-    }
     try {
         UpdateRegistryStore(mRegistryFolder, change);
     } catch (const MirvexError&) {
@@ -214,7 +202,6 @@ void RegIni::GetList(const std::string& Key, std::vector<std::string>& theList) 
 void RegIni::Init_Class(const std::optional<std::string>& BaseKey,
                         const std::optional<std::string>& INIFileName) {
     mMode = 0;
-    mHeld.reset();
     if (!BaseKey && !INIFileName)
         Raise(kRegIniNoParameter, "No parameter supplied on initialization");
     if (BaseKey && INIFileName) {
@@ -277,55 +264,6 @@ std::string RegIni::SelfTest() {
         check(14, listMatches(list), "SelfText");
     }
     return failures;
-}
-
-void RegIni::BeginHolding() {
-    RequireInitialized();
-    if (mHeld) {
-        throw MirvexError("A batch of changes is already open on this settings store.",
-                          ErrorNumber::General, kRegIniSource);
-    }
-    HeldChanges held;
-    if (mMode == kIniMode) {
-        held.profile = ReadProfileFile(mFileName);
-    } else {
-        held.registry = ReadRegistryStore(mRegistryFolder);
-    }
-    mHeld = std::move(held);
-}
-
-void RegIni::CommitHeld() {
-    if (!mHeld) return;
-    HeldChanges held = std::move(*mHeld);
-    mHeld.reset();
-    if (mMode == kIniMode) {
-        if (held.profileChanges.empty()) return;
-        ProfileDocument document = ReadProfileFile(mFileName);
-        bool changed = false;
-        for (const auto& change : held.profileChanges) changed = change(document) || changed;
-        if (changed) WriteProfileFile(mFileName, document);
-    } else if (mMode == kRegistryMode) {
-        if (held.registryChanges.empty()) return;
-        UpdateRegistryStore(mRegistryFolder, [&held](RegistryDocument& document) {
-            bool changed = false;
-            for (const auto& change : held.registryChanges) changed = change(document) || changed;
-            return changed;
-        });
-    }
-}
-
-RegIniBatch::RegIniBatch(RegIni& store) : mStore(store) {
-    mStore.BeginHolding();
-}
-
-RegIniBatch::~RegIniBatch() {
-    if (mOpen) mStore.mHeld.reset();
-}
-
-void RegIniBatch::Commit() {
-    if (!mOpen) return;
-    mOpen = false;
-    mStore.CommitHeld();
 }
 
 }  // namespace mirvex

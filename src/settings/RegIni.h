@@ -100,53 +100,17 @@ class RegIni {
     static std::string StripNulls(const std::string& text);
 
   private:
-    friend class RegIniBatch;
-
-    // Changes gathered by a RegIniBatch: applied to a snapshot at once (so later
-    // reads in the batch see them) and replayed on the file as it is at commit.
-    struct HeldChanges {
-        ProfileDocument profile;
-        RegistryDocument registry;
-        std::vector<std::function<bool(ProfileDocument&)>> profileChanges;
-        std::vector<std::function<bool(RegistryDocument&)>> registryChanges;
-    };
-
     [[noreturn]] static void Raise(std::int32_t number, const char* description);
     void RequireInitialized() const;
     std::optional<std::string> ReadStored(const std::string& key) const;
     void ChangeProfile(const std::function<bool(ProfileDocument&)>& change);
     void ChangeRegistry(const std::function<bool(RegistryDocument&)>& change);
-    void BeginHolding();
-    void CommitHeld();
 
     std::string mBaseKey;
     std::string mKey;
     std::string mFileName;
     std::int32_t mMode = 0;  // 0 not initialised, 1 registry mode, 2 INI mode
     std::filesystem::path mRegistryFolder;
-    std::optional<HeldChanges> mHeld;
-};
-
-// Gathers the changes of several calls on one initialised RegIni into a single
-// replacement of its file, so that a set of values (a whole profile) lands
-// together or not at all, and a long list costs one write instead of one per
-// element. The file is read when the batch starts; calls in between read that
-// copy with the batch's own changes; Commit applies the changes to the file as it
-// is then and writes it once. Unlike single calls, the batch reports failures: it
-// raises a MirvexError naming the file when the file cannot be read at the start
-// or written at Commit. A batch ended without Commit writes nothing.
-class RegIniBatch {
-  public:
-    explicit RegIniBatch(RegIni& store);
-    ~RegIniBatch();
-    RegIniBatch(const RegIniBatch&) = delete;
-    RegIniBatch& operator=(const RegIniBatch&) = delete;
-
-    void Commit();
-
-  private:
-    RegIni& mStore;
-    bool mOpen = true;
 };
 
 }  // namespace mirvex

@@ -7,13 +7,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <vector>
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/InputFile.h"
 
 namespace mirvex {
 
@@ -22,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kStoreFileName = "settings.txt";
+// The store holds a few remembered paths; a larger file is not ours.
+constexpr std::size_t kLargestStore = std::size_t{1} << 20;
 constexpr const char* kProgramFolder = "Mirvex";
 
 bool IsAbsoluteFolder(const char* text) {
@@ -81,22 +82,9 @@ fs::path RegistryFile(const fs::path& folder) {
 
 RegistryDocument ReadRegistryStore(const fs::path& folder) {
     if (folder.empty()) return {};
-    const fs::path file = RegistryFile(folder);
-    std::error_code error;
-    const fs::file_type type = fs::status(file, error).type();
-    if (type == fs::file_type::not_found) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (type == fs::file_type::directory || !in) {
-        throw MirvexError(
-            "Cannot read the settings file \"" + file.string() + "\": " +
-                (type == fs::file_type::directory ? std::string("it is a folder")
-                                                  : std::string(std::strerror(errno))) +
-                ".",
-            ErrorNumber::PathNotFound);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return RegistryDocument::FromText(text.str());
+    const std::optional<std::string> text =
+        ReadInputFile(RegistryFile(folder).string(), {"settings file", kLargestStore, false});
+    return text ? RegistryDocument::FromText(*text) : RegistryDocument();
 }
 
 void UpdateRegistryStore(const fs::path& folder,

@@ -24,7 +24,8 @@ std::filesystem::path DefaultRegistryFolder();
 std::filesystem::path RegistryFile(const std::filesystem::path& folder);
 
 // A missing store reads as empty; a store that exists but cannot be read raises a
-// MirvexError naming it.
+// MirvexError naming it: a read error, no permission, a named pipe or a device
+// in its place (which would never end, or wait for a writer), more than 1 MB.
 RegistryDocument ReadRegistryStore(const std::filesystem::path& folder);
 
 // Creates the folder when needed, reads the store under the lock, lets `change`

@@ -11,12 +11,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
 #include "app/RemoveOnSignals.h"
 #include "base/Error.h"
 #include "base/OutputFiles.h"
+#include "base/TemporaryNames.h"
 #include "base/TemporaryTable.h"
 #include "support/TestFiles.h"
 
@@ -165,10 +167,12 @@ TEST(OutputFiles, TwoOutputsNamingOneFileAreRefused) {
     test::TempDir dir;
     test::WriteFile(dir.File("a.rtf"), "old");
     fs::create_symlink("a.rtf", dir.File("link.rtf"));
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir.File("pipe-link"));
     const std::vector<std::pair<std::string, std::string>> cases = {
         {dir.File("a.rtf"), dir.File("link.rtf")},
         {dir.File("new.json"), (dir.Path() / "." / "new.json").string()},
-        {"/dev/stdout", "/dev/fd/1"},
+        {dir.File("pipe"), dir.File("pipe-link")},  // its reader would get both, mixed
     };
     for (const auto& [first, second] : cases) {
         OutputFiles files;
@@ -179,6 +183,9 @@ TEST(OutputFiles, TwoOutputsNamingOneFileAreRefused) {
     OutputFiles files;
     files.Claim(dir.File("a.rtf"));
     EXPECT_NO_THROW(files.Claim(dir.File("b.rtf")));
+    // A device takes what each output writes through to it, as the shell's ">" does.
+    files.Claim("/dev/null");
+    EXPECT_NO_THROW(files.Claim("/dev/null"));
 }
 
 TEST(OutputFiles, AReplacedFileKeepsItsModeOwnerAndGroup) {
@@ -213,9 +220,13 @@ TEST(OutputFiles, EveryNameTheSystemTakesCanBeWritten) {
         EXPECT_EQ(test::ReadFile(path), "whole") << length;
     }
     // A cut name stays whole UTF-8.
-    const std::string name = TemporaryName(std::string(250, 'a') + "\u00e9\u00e9\u00e9", 4194304, 17);
+    const RunIdentity maker{"cae11a55", 4026531836, 4194304, 18446744073709551615u};
+    const std::string name =
+        TemporaryName(std::string(250, 'a') + "\u00e9\u00e9\u00e9", maker, 17);
     EXPECT_LE(name.size(), 255u);
-    EXPECT_EQ(name.substr(name.size() - 16), ".4194304-17.part");
+    const std::string mark = ".cae11a55-4026531836-4194304-18446744073709551615-17.part";
+    EXPECT_EQ(name.substr(name.size() - mark.size()), mark);
+    EXPECT_EQ(name.substr(0, 2), ".a");
 }
 
 pid_t EndedProcess() {
@@ -225,20 +236,53 @@ pid_t EndedProcess() {
     return child;
 }
 
+void MakeOld(const std::string& path) {
+    const std::time_t twoHoursAgo = std::time(nullptr) - 7200;
+    const timespec times[2] = {{twoHoursAgo, 0}, {twoHoursAgo, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
 TEST(OutputFiles, TheLeftoversOfDeadRunsOfTheSameTargetGo) {
     test::TempDir dir;
-    const std::string dead = std::to_string(EndedProcess());
-    const std::string alive = std::to_string(::getppid());
-    const std::vector<std::string> gone = {".doc.rtf." + dead + "-1.part", ".doc.rtf." + dead + "-17.part"};
-    const std::vector<std::string> kept = {".doc.rtf." + alive + "-1.part",  // a run still writing
-                                           ".other.rtf." + dead + "-1.part", ".doc.rtf.partial",
-                                           ".doc.rtf.part123456"};  // an earlier release's, still fresh
-    for (const auto& name : gone) test::WriteFile(dir.File(name), "left over");
-    for (const auto& name : kept) test::WriteFile(dir.File(name), "someone else's");
+    const RunIdentity me = ThisRun();
+    ASSERT_NE(me.Start, 0u) << "this test needs /proc";
+    const std::optional<RunIdentity> parent = RunningProcess(::getppid());
+    ASSERT_TRUE(parent);
+    RunIdentity dead = me;
+    dead.Process = EndedProcess();
+    RunIdentity reused = *parent;  // the parent's PID, once used by a process started earlier
+    reused.Start -= 1;
+    RunIdentity elsewhere = *parent;  // a run in a container sharing the folder
+    elsewhere.Namespace += 1;
+    RunIdentity otherBoot = *parent;
+    otherBoot.Boot = "0badb007";
+    const auto name = [](const RunIdentity& maker, unsigned long number) {
+        return TemporaryName("doc.rtf", maker, number);
+    };
+    const std::string earlier = ".doc.rtf." + std::to_string(dead.Process) + "-1.part";
+    const std::vector<std::string> gone = {name(dead, 1), name(dead, 17), name(reused, 1)};
+    const std::vector<std::string> goneOnceOld = {name(elsewhere, 2), name(otherBoot, 3), earlier,
+                                                  ".doc.rtf.part123456"};
+    const std::vector<std::string> kept = {name(*parent, 1),  // a run still writing
+                                           TemporaryName("other.rtf", dead, 1), ".doc.rtf.partial"};
+    for (const auto& list : {gone, goneOnceOld, kept}) {
+        for (const auto& file : list) test::WriteFile(dir.File(file), "someone's");
+    }
+    // Fresh: whoever made these may still be writing.
     OutputFiles files;
     files.Claim(dir.File("doc.rtf"));
-    for (const auto& name : gone) EXPECT_FALSE(fs::exists(dir.File(name))) << name;
-    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.File(name))) << name;
+    for (const auto& file : gone) EXPECT_FALSE(fs::exists(dir.File(file))) << file;
+    for (const auto& file : goneOnceOld) EXPECT_TRUE(fs::exists(dir.File(file))) << file;
+    for (const auto& file : kept) EXPECT_TRUE(fs::exists(dir.File(file))) << file;
+
+    // Untouched for two hours: no run writes that long.
+    for (const auto& list : {goneOnceOld, kept}) {
+        for (const auto& file : list) MakeOld(dir.File(file));
+    }
+    OutputFiles later;
+    later.Claim(dir.File("doc.rtf"));
+    for (const auto& file : goneOnceOld) EXPECT_FALSE(fs::exists(dir.File(file))) << file;
+    for (const auto& file : kept) EXPECT_TRUE(fs::exists(dir.File(file))) << file;
 }
 
 // Runs `body` in a child that removes its temporaries on the ending signals,

@@ -66,6 +66,37 @@ TEST(Cli, UsageErrorsExitTwoAndVersionPrints) {
     EXPECT_EQ(version.output, std::string("mirvex-cli ") + MIRVEX_VERSION + "\n") << "one line, as GNU programs";
 }
 
+TEST(Cli, ASeedOutsideSixtyFourBitsIsRefusedAsAMistakeInTheFlags) {
+    for (const std::string seed : {"-1", "18446744073709551616", "1e3", "", "+5", " 7"}) {
+        const auto result = RunCommand(Cli("-o x.rtf --seed " + Quote(seed)));
+        EXPECT_EQ(result.exitCode, 2) << seed << ": " << result.output;
+        EXPECT_NE(result.output.find("The seed \"" + seed + "\" is not a whole number from 0 to "
+                                     "18446744073709551615."),
+                  std::string::npos)
+            << result.output;
+    }
+    test::TempDir dir;
+    const auto largest = RunCommand(Cli("-o " + Quote(dir.File("d.rtf")) +
+                                        " --levels 0 --seed 18446744073709551615"));
+    EXPECT_EQ(largest.exitCode, 0) << largest.output;
+    EXPECT_NE(largest.output.find("seed 18446744073709551615\n"), std::string::npos);
+}
+
+TEST(Cli, ControlCharactersOfOutsideTextArriveEscaped) {
+    test::TempDir dir;
+    const std::string out = dir.File("d.rtf");
+    const auto result = RunCommand("bash -c " + Quote(Cli("-o " + Quote(out) +
+                                                          " --levels 1 --seed 2 --no-monsters "
+                                                          "--dungeon $'Keep\\x01\\x1b[31m\\tX\\x7f'")));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string rtf = test::ReadFile(out);
+    EXPECT_NE(rtf.find("Keep\\'01\\'1b[31m\\tab X\\'7f"), std::string::npos);
+    EXPECT_EQ(rtf.find_first_of("\x01\x1b\x7f"), std::string::npos) << "no raw control byte";
+    // A reader gets the text back, the escaped characters as they were typed.
+    const auto plain = RunCommand("pandoc -f rtf -t plain " + Quote(out));
+    EXPECT_EQ(plain.output.rfind("Keep\x01\x1b[31m X\x7f\n", 0), 0u) << plain.output;
+}
+
 TEST(Cli, LibreOfficeOpensTheDocument) {
     test::TempDir dir;
     const std::string out = dir.File("dungeon.rtf");

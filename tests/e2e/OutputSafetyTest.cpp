@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "support/TestFiles.h"
@@ -92,6 +94,57 @@ TEST(OutputSafety, DevicesStayDevicesInAPrivateMountNamespace) {
     EXPECT_NE(result.output.find("full\nnull\nurandom\n"), std::string::npos) << result.output;
 }
 
+TEST(OutputSafety, WhatCannotBePrintedFailsTheRunAndADeviceTakesTwoOutputs) {
+    if (RunCommand("unshare -m true").exitCode != 0) {
+        GTEST_SKIP() << "unshare -m is not permitted here (needs CAP_SYS_ADMIN): devices are not tested";
+    }
+    test::TempDir dir;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--list-monsters", "the list"},
+        {"--list-terrains", "the list"},
+        {"--list-climates", "the list"},
+        {"--check-database", "the findings"},
+        {"--version", "the version"},
+        {"--help", "the help"},
+        {"-o " + Quote(dir.File("d.rtf")) + " --levels 1 --seed 2 --no-monsters",
+         "the closing line (the files were written)"},
+    };
+    std::string script = "mount -t tmpfs -o mode=755 none /dev; mknod -m 666 /dev/full c 1 7; "
+                         "mknod -m 666 /dev/null c 1 3; ";
+    for (const auto& [arguments, what] : cases) script += Cli(arguments) + " > /dev/full; echo \"=$?\"; ";
+    script += Cli("-o /dev/null --json /dev/null --levels 1 --seed 2 --no-monsters") + "; echo \"=$?\"";
+    const auto result = RunCommand("unshare -m sh -c " + Quote(script));
+    std::size_t at = 0;
+    for (const auto& [arguments, what] : cases) {
+        const std::size_t end = result.output.find("\n=", at);
+        ASSERT_NE(end, std::string::npos) << result.output;
+        const std::string run = result.output.substr(at, end + 4 - at);
+        EXPECT_EQ(run.substr(run.size() - 4), "\n=1\n") << arguments << ": " << run;
+        EXPECT_NE(run.find("mirvex-cli: Cannot write " + what +
+                           " to standard output: No space left on device."),
+                  std::string::npos)
+            << arguments << ": " << run;
+        at = end + 4;
+    }
+    EXPECT_NE(result.output.find("Wrote /dev/null, /dev/null: 1 level(s), seed 2\n=0"),
+              std::string::npos)
+        << result.output;
+    EXPECT_TRUE(fs::exists(dir.File("d.rtf"))) << "the document itself was whole and is kept";
+}
+
+TEST(OutputSafety, AFileSizeLimitIsAWriteErrorThatLeavesNothing) {
+    test::TempDir dir;
+    test::WriteFile(dir.File("d.rtf"), "earlier");
+    const auto result = RunCommand("prlimit --fsize=100000 " +
+                                   Cli("-o " + Quote(dir.File("d.rtf")) + " --json " +
+                                       Quote(dir.File("d.json")) + " --levels 10 --seed 3"));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("failed: File too large."), std::string::npos) << result.output;
+    EXPECT_EQ(test::ReadFile(dir.File("d.rtf")), "earlier");
+    EXPECT_FALSE(fs::exists(dir.File("d.json")));
+    EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
+}
+
 TEST(OutputSafety, StandardOutputAndAFifoReceiveTheDocument) {
     test::TempDir dir;
     const std::string file = dir.File("doc.rtf");
@@ -142,6 +195,14 @@ TEST(OutputSafety, WhatTheUserMayNotChangeIsRefusedBeforeAnything) {
     EXPECT_EQ(test::ReadFile(keep), "kept");
     EXPECT_EQ(test::ReadFile(shared + "/theirs.rtf"), "theirs");
     EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
+
+    // Root may write anything, but a file nobody may write to is kept as it
+    // is for everyone else.
+    const auto asRoot = RunCommand(Cli("-o " + Quote(keep) + " --database /nonexistent.mdb --levels 1"));
+    EXPECT_EQ(asRoot.exitCode, 1) << asRoot.output;
+    EXPECT_NE(asRoot.output.find("Cannot write \"" + keep + "\": the file is read-only"), std::string::npos)
+        << asRoot.output;
+    EXPECT_EQ(test::ReadFile(keep), "kept");
 }
 
 TEST(OutputSafety, AnImmutableFileIsRefusedBeforeAnything) {
@@ -221,6 +282,25 @@ TEST(OutputSafety, TheMapFolderHoldsTheRunsFilesOfItsDungeonAndOthersUntouched) 
     EXPECT_EQ(names, (std::set<std::string>{"maps", "other-level-01.png", "crypt-level-01-level-01.png",
                                             "notes.txt", "crypt-level-01.png", "crypt-level-02.png",
                                             "crypt-level-01-players.png", "crypt-level-02-players.png"}));
+
+    // Names the program never writes stay, however close to its own.
+    const std::set<std::string> notOurs = {
+        "old-keep-level-00.png",   "old-keep-level-001.png",  "old-keep-level-0001.svg",
+        "old-keep-level-101.png",  "old-keep-level-1000.svg", "old-keep-level-99999999999999999999.png",
+        "old-keep-level-01-players.dd2vtt"};
+    const std::string keep = dir.File("keep");
+    fs::create_directory(keep);
+    for (const std::string& name : notOurs) test::WriteFile(keep + "/" + name, name);
+    for (const char* ours : {"old-keep-level-07.svg", "old-keep-level-100.dd2vtt"}) {
+        test::WriteFile(keep + "/" + ours, "an earlier, deeper dungeon's");
+    }
+    const auto md = RunCommand(Cli("--maps " + Quote(keep) + " --map-formats svg --dungeon 'Old Keep' --levels 1 --seed 4"));
+    ASSERT_EQ(md.exitCode, 0) << md.output;
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(keep)) left.insert(entry.path().filename().string());
+    std::set<std::string> expected = notOurs;
+    expected.insert({"old-keep-level-01.svg", "old-keep-level-01-players.svg"});
+    EXPECT_EQ(left, expected);
 }
 
 // Starts mirvex-cli as a shell would start it in the foreground: the ending
@@ -310,6 +390,46 @@ TEST(OutputSafety, TheLeftoversOfAKilledRunGoWithTheNextRun) {
     next[7] = "1";
     ASSERT_EQ(WaitForEnd(Start(next)), 0);
     EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
+}
+
+// Whether the process is stopped (SIGSTOP has taken hold).
+bool Stopped(pid_t process) {
+    const std::string status = test::ReadFile("/proc/" + std::to_string(process) + "/stat");
+    const std::size_t close = status.rfind(')');
+    return close != std::string::npos && status.compare(close + 2, 1, "T") == 0;
+}
+
+TEST(OutputSafety, ARunInAnotherPidNamespaceLeavesALiveRunsTemporariesAlone) {
+    if (RunCommand("unshare -p -f --mount-proc true").exitCode != 0) {
+        GTEST_SKIP() << "unshare -p is not permitted here: no second PID namespace";
+    }
+    test::TempDir dir;
+    const std::string maps = dir.File("maps");
+    const std::vector<std::string> run = {"-o", dir.File("d.rtf"), "--json", dir.File("d.json"), "--maps", maps,
+                                          "--levels", "12", "--seed", "5"};
+    const pid_t first = Start(run);
+    ASSERT_TRUE(WaitFor([&] { return CountIn(maps, ".part") >= 6; }));
+    // Held alive in the middle of its run, its temporaries waiting to be put in place.
+    ::kill(first, SIGSTOP);
+    ASSERT_TRUE(WaitFor([&] { return Stopped(first); }));
+    const std::vector<std::string> waiting = Temporaries(dir.Path());
+
+    // A run of the same outputs in a container of its own: the first run's
+    // PID means nothing there.
+    std::string second = "unshare -p -f --mount-proc " + Quote(MIRVEX_CLI_PATH);
+    for (std::size_t i = 0; i < run.size(); ++i) second += " " + Quote(i == 7 ? "2" : run[i]);
+    const auto result = RunCommand(second);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const std::vector<std::string> after = Temporaries(dir.Path());
+    for (const std::string& name : waiting) {
+        EXPECT_NE(std::find(after.begin(), after.end(), name), after.end()) << name << " was removed";
+    }
+
+    ::kill(first, SIGCONT);
+    const int status = WaitForEnd(first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run could not finish: " << status;
+    EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(maps + "/dungeon-5-level-12.png"));
 }
 
 }  // namespace

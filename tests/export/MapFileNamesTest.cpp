@@ -70,6 +70,15 @@ TEST(MapFileNames, ADungeonsLevelFilesAreKnownByName) {
         {"dungeon-level-01-gm.png", "dungeon", false},
         {"the-crypt-level-02.svg", "the-crypt", true},
         {"the-crypt-annex-level-02.svg", "the-crypt", false},
+        // Near the program's own names, never written by it.
+        {"old-keep-level-00.png", "old-keep", false},
+        {"old-keep-level-001.png", "old-keep", false},
+        {"old-keep-level-0001.svg", "old-keep", false},
+        {"old-keep-level-101.png", "old-keep", false},
+        {"old-keep-level-1000.svg", "old-keep", false},
+        {"old-keep-level-99999999999999999999.png", "old-keep", false},
+        {"old-keep-level-01-players.dd2vtt", "old-keep", false},
+        {"old-keep-level-99.svg", "old-keep", true},
     };
     for (const auto& [name, slug, ours] : cases)
         EXPECT_EQ(IsLevelFileOf(slug, name), ours) << name;

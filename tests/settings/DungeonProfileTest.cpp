@@ -4,8 +4,13 @@
 // entries may hold is the answer rules' (generator/AnswerRulesTest).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Error.h"
@@ -16,6 +21,15 @@ namespace mirvex {
 namespace {
 
 using Names = std::vector<std::string>;
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const MirvexError& error) {
+        return error.Description();
+    }
+    return "";
+}
 
 ProfileAnswers Sample() {
     ProfileAnswers answers;
@@ -155,19 +169,6 @@ TEST(DungeonProfile, AProfileWrittenByHandHoldsItsAnswersWithoutItsSectionLine) 
     EXPECT_EQ(entries.Monsters, (Names{"Orc", "Wolf"})) << "the first of two, up to the first gap";
 }
 
-TEST(DungeonProfile, AListOfThirtyTwoThousandMonstersReadsWhole) {
-    test::TempDir dir;
-    const std::string path = dir.File("many.mvx");
-    std::string text = "[]\r\nchkSub=1\r\n[Monsters]\r\n";
-    Names names;
-    for (int i = 1; i <= 32767; ++i) {
-        names.push_back("Monster " + std::to_string(i));
-        text += std::to_string(i) + "=" + names.back() + "\r\n";
-    }
-    test::WriteFile(path, text);
-    EXPECT_EQ(ReadProfileEntries(path).Monsters, names);
-}
-
 TEST(DungeonProfile, ASaveThatCannotCompleteWritesNothingAndSaysWhy) {
     test::TempDir dir;
     const std::string path = dir.File("keep.mvx");
@@ -194,6 +195,94 @@ TEST(DungeonProfile, ASaveThatCannotCompleteWritesNothingAndSaysWhy) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
         << "no temporary left";
+}
+
+TEST(DungeonProfile, EveryTextReadsBackAsItWasSaved) {
+    test::TempDir dir;
+    const std::string path = dir.File("round.mvx");
+    ProfileAnswers answers = Sample();
+    answers.DMName = "  spaced  ";
+    answers.Adventure =
+        std::string(1000, 'a') + " \xC3\x86r\xC3\xB8 \xE9\xBE\x8D";  // past any buffer
+    answers.Dungeon = "\"quoted\"";
+    answers.Levels = "'3'";
+    answers.MonFromLevel = " =1; [x] ";
+    answers.MonToLevel = "\t2";
+    answers.Monsters = {std::string(307, 'M'), " Orc", "Troll ", "Caf\xC3\xA9 \"Rat\""};
+    SaveProfile(path, answers);
+    const ProfileEntries opened = ReadProfileEntries(path);
+    EXPECT_EQ(opened.DMName, answers.DMName);
+    EXPECT_EQ(opened.Adventure, answers.Adventure);
+    EXPECT_EQ(opened.Dungeon, answers.Dungeon);
+    EXPECT_EQ(opened.Levels, answers.Levels);
+    EXPECT_EQ(opened.MonFromLevel, answers.MonFromLevel);
+    EXPECT_EQ(opened.MonToLevel, answers.MonToLevel);
+    EXPECT_EQ(opened.Monsters, answers.Monsters);
+
+    // The longest list there is, and a file over the most a profile may hold.
+    answers = Sample();
+    answers.Monsters.clear();
+    for (int i = 1; i <= 32767; ++i) answers.Monsters.push_back("Monster " + std::to_string(i));
+    SaveProfile(path, answers);
+    EXPECT_EQ(ReadProfileEntries(path).Monsters, answers.Monsters);
+    const std::string before = test::ReadFile(path);
+    answers.Monsters.push_back("One too many");
+    EXPECT_NE(ErrorOf([&] { SaveProfile(path, answers); }).find("at most 32767 monsters"),
+              std::string::npos);
+    answers.Monsters.pop_back();
+    for (std::string& name : answers.Monsters) name += std::string(30, '!');
+    const std::string large = ErrorOf([&] { SaveProfile(path, answers); });
+    EXPECT_NE(large.find("\"" + path + "\": it would hold "), std::string::npos) << large;
+    EXPECT_NE(large.find("more than the 1 MB a profile may hold"), std::string::npos) << large;
+    EXPECT_EQ(test::ReadFile(path), before);
+}
+
+TEST(DungeonProfile, ASaveReadsItsTargetOnlyWhenItIsAProfile) {
+    test::TempDir dir;
+    const std::string own = dir.File("own.mvx");
+    test::WriteFile(own, "[]\r\nDMName=Old\r\n[Custom]\r\nNote=keep me\r\n");
+    const std::string notes = dir.File("notes.txt");
+    test::WriteFile(notes, "[Custom]\r\nNote=not a profile\r\n");
+    const std::string large = dir.File("large.mvx");
+    test::WriteFile(large, "[]\r\nDMName=Old\r\n[Custom]\r\n" + std::string(1 << 20, ';'));
+    for (const std::string& path : {own, notes, large}) SaveProfile(path, Sample());
+    EXPECT_NE(test::ReadFile(own).find("\r\n[Custom]\r\nNote=keep me\r\n"), std::string::npos)
+        << "a profile keeps its other sections";
+    EXPECT_EQ(test::ReadFile(notes).find("Custom"), std::string::npos) << "no profile: replaced";
+    EXPECT_EQ(test::ReadFile(large).find("Custom"), std::string::npos) << "too large: replaced";
+
+    // A named pipe is written through and never read: reading it first would
+    // wait for a writer that is this very save.
+    const std::string pipe = dir.File("pipe.mvx");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = test::ReadFile(pipe); });
+    SaveProfile(pipe, Sample());
+    reader.join();
+    EXPECT_EQ(received.substr(0, 20), "[]\r\nDMName=Ann Smith");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST(DungeonProfile, AProfilePipedInOpensAndAFileThatCannotBeReadIsNamed) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string bytes = "[]\r\nDMName=Piped\r\nchkSub=1\r\n[Monsters]\r\n1=Orc\r\n";
+    ASSERT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(ends[1]);
+    const ProfileEntries piped = ReadProfileEntries("/dev/fd/" + std::to_string(ends[0]));
+    ::close(ends[0]);
+    EXPECT_EQ(piped.DMName, "Piped");
+    EXPECT_EQ(piped.Monsters, (Names{"Orc"}));
+
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo.mvx").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder.mvx"));
+    for (const std::string& path : {dir.File("fifo.mvx"), dir.File("folder.mvx")}) {
+        const std::string error = ErrorOf([&] { ReadProfileEntries(path); });
+        EXPECT_NE(error.find("Cannot read the profile \"" + path + "\": it is a "),
+                  std::string::npos)
+            << error;
+    }
 }
 
 TEST(DungeonProfile, AFileThatIsNoProfileIsRefusedNamingIt) {

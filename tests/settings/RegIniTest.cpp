@@ -250,29 +250,6 @@ TEST_P(RegIniBothModes, AnotherObjectSeesAWriteAtItsNextCall) {
     EXPECT_EQ(first.Value("Shared"), "");
 }
 
-TEST_P(RegIniBothModes, ABatchLandsInOneWriteOrNotAtAll) {
-    RegIni store = Make();
-    store.SetValue("Before", "b");
-    {
-        RegIniBatch batch(store);
-        store.SetValue("Held", "h");
-        EXPECT_EQ(store.Value("Held"), "h") << "the batch reads its own changes";
-        EXPECT_EQ(Make().Value("Held"), "") << "others see nothing before the commit";
-    }
-    EXPECT_EQ(store.Value("Held"), "") << "a batch without commit writes nothing";
-
-    RegIniBatch batch(store);
-    store.SetList("List", {"a", "b"});
-    store.Delete("Before");
-    Make().SetValue("Outside", "o");  // written by someone else meanwhile
-    batch.Commit();
-    RegIni reader = Make();
-    EXPECT_EQ(reader.Value("List\\2"), "b");
-    EXPECT_EQ(reader.Value("Before"), "");
-    EXPECT_EQ(reader.Value("Outside"), "o")
-        << "the commit applies its changes to the file as it is now";
-}
-
 INSTANTIATE_TEST_SUITE_P(Modes, RegIniBothModes, ::testing::Values(Mode::Registry, Mode::Ini),
                          [](const auto& info) {
                              return info.param == Mode::Registry ? "Registry" : "Ini";
@@ -313,18 +290,6 @@ TEST(RegIniIniMode, AFileThatCannotBeReadReadsEmptyAndIsNotWrittenOver) {
     EXPECT_EQ(store.Value("DMName"), "");
     EXPECT_NO_THROW(store.SetValue("DMName", "Ann"));
     EXPECT_TRUE(fs::is_directory(dir.File("folder.ini")));
-    EXPECT_THROW(RegIniBatch batch(store), MirvexError)
-        << "a batch reports what single calls do not";
-
-    store.Init_Class(std::nullopt, dir.File("missing/p.ini"));
-    RegIniBatch batch(store);
-    store.SetValue("DMName", "Ann");
-    try {
-        batch.Commit();
-        FAIL() << "the commit cannot write into a missing folder";
-    } catch (const MirvexError& error) {
-        EXPECT_NE(error.Description().find(dir.File("missing/p.ini")), std::string::npos);
-    }
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 // in it: where the file lives, what it looks like, and that it is always whole.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "base/Error.h"
 
 #include "settings/RegIni.h"
 #include "settings/RegistryStore.h"
@@ -69,6 +75,42 @@ TEST(RegistryStore, DeletingAKeyTakesEverythingBelowItAndKeepsHandEdits) {
     RegIni elsewhere(dir.Path());
     elsewhere.Init_Class("Other");
     EXPECT_EQ(elsewhere.Value("AB"), "") << "each base key has its own values";
+}
+
+TEST(RegistryStore, ASettingsFileThatIsNoFileIsRefusedAndLeftAsItIs) {
+    // What a start of the wizard meets: a named pipe nobody writes would block
+    // it, a link to /dev/zero would fill the memory.
+    test::TempDir dir;
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> cases = {
+        {"it is a named pipe, not a file",
+         [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"it is a device, not a file",
+         [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"it holds more than 1 MB",
+         [](const std::string& path) { test::WriteFile(path, std::string((1 << 20) + 1, '#')); }},
+    };
+    for (const auto& [why, make] : cases) {
+        SCOPED_TRACE(why);
+        const fs::path folder = dir.Path() / std::to_string(EntriesIn(dir.Path()));
+        fs::create_directory(folder);
+        const std::string file = (folder / "settings.txt").string();
+        make(file);
+        const fs::file_type before = fs::symlink_status(file).type();
+        try {
+            ReadRegistryStore(folder);
+            ADD_FAILURE() << "read";
+        } catch (const MirvexError& error) {
+            EXPECT_NE(
+                error.Description().find("Cannot read the settings file \"" + file + "\": " + why),
+                std::string::npos)
+                << error.Description();
+        }
+        RegIni settings = OpenSettings(folder);
+        EXPECT_EQ(LastProfilePath(settings), "") << "nothing remembered, quietly";
+        RememberProfilePath(settings, "/home/ann/keep.mvx");
+        EXPECT_EQ(fs::symlink_status(file).type(), before) << "not written over";
+        EXPECT_EQ(EntriesIn(folder), 1u);
+    }
 }
 
 TEST(RememberedPaths, TheTwoPathsLiveBelowMirvexAndForgettingIsQuiet) {

@@ -7,9 +7,14 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,9 +53,11 @@ std::string DatabasePath(const std::optional<std::string>& given) {
     }
 }
 
-// Whether two output paths name the same file, written or not.
+// Whether two output paths name the same file, written or not. A device
+// (/dev/null, a terminal) takes both, as the shell's ">" would.
 bool SameFile(const std::string& first, const std::string& second) {
     std::error_code error;
+    if (std::filesystem::is_character_file(first, error)) return false;
     const auto a = std::filesystem::weakly_canonical(first, error);
     const auto b = std::filesystem::weakly_canonical(second, error);
     return error ? first == second : a == b;
@@ -90,6 +97,23 @@ void PrintLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) std::cout << line << "\n";
 }
 
+// What was printed must arrive: a list, a report or a closing line that
+// standard output could not take (a full disk, /dev/full) fails the run, as a
+// file that could not be written does.
+void RequirePrinted(const std::string& what) {
+    // A write that failed earlier (CLI11 flushes its help itself) left its
+    // reason; a failure now brings its own.
+    const int earlier = errno;
+    errno = 0;
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0) return;
+    const int error = errno != 0 ? errno : earlier;
+    throw mirvex::MirvexError("Cannot write " + what + " to standard output" +
+                                  (error != 0 ? ": " + std::string(std::strerror(error)) : "") +
+                                  ".",
+                              mirvex::ErrorNumber::PathNotFound);
+}
+
 // The line that tells, once the work is done, that every candidate was chosen.
 std::string EveryMonsterNotice(const mirvex::GenerationOptions& options) {
     const std::string selection = "terrain " + options.Terrain + ", climate " + options.Climate +
@@ -115,8 +139,9 @@ int CheckDatabase(const std::string& path) {
     for (const auto& finding : findings) std::cout << finding.Line() << "\n";
     if (findings.empty()) {
         std::cout << "No findings: the reference database \"" << path << "\" is fit for use.\n";
-        return 0;
     }
+    RequirePrinted("the findings");
+    if (findings.empty()) return 0;
     std::cerr << "mirvex-cli: " << findings.size()
               << (findings.size() == 1 ? " finding" : " findings")
               << " in the reference database \"" << path << "\".\n";
@@ -189,9 +214,13 @@ int Run(int argc, char** argv) {
     app.add_flag("--join-every-room", options.JoinEveryRoom,
                  "Join every room the stairs' room cannot reach with a hall of its own, so every "
                  "room can be walked to");
+    // A seed that is no whole number of 64 bits is a mistake in the flags:
+    // CLI11 alone would take "-1" or a larger number for the largest seed
+    // there is, and make another dungeon than the one asked for.
     app.add_option("--seed", seedText,
                    "Seed of the random source (a whole number from 0 to 18446744073709551615), to "
-                   "make a document again");
+                   "make a document again")
+        ->check(CLI::Validator([](std::string& text) { return mirvex::SeedProblem(text); }, "SEED"));
     app.add_option("--database", database,
                    "The reference database to read (default: Mirvex.mdb beside the program, "
                    "else ../share/mirvex/Mirvex.mdb)");
@@ -241,7 +270,9 @@ int Run(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
-        return error.get_exit_code() == 0 ? code : 2;
+        if (error.get_exit_code() != 0) return 2;
+        RequirePrinted(app.count("--version") != 0 ? "the version" : "the help");
+        return code;
     }
     if (app.count("--check-database") != 0) {
         return CheckDatabase(checkPath.empty() ? DatabasePath(database) : checkPath);
@@ -262,7 +293,6 @@ int Run(int argc, char** argv) {
     if (app.count("--levels") != 0) Require(mirvex::LevelsProblem(options.Levels));
     if (app.count("--from-level") != 0) Require(mirvex::MonsterLevelProblem(options.MonFromLevel, true));
     if (app.count("--to-level") != 0) Require(mirvex::MonsterLevelProblem(options.MonToLevel, false));
-    if (seedText) Require(mirvex::SeedProblem(*seedText));
     CheckOutputs({output, jsonOutput, saveProfile.value_or("")});
     if (mapStyle == "picture" && output.empty()) {
         std::cerr
@@ -339,6 +369,7 @@ int Run(int argc, char** argv) {
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
     if (listMonsters) PrintLines(candidates);
+    if (listing) RequirePrinted("the list");
     if (!generating) {
         std::cerr << notice;
         return 0;
@@ -402,11 +433,14 @@ int Run(int argc, char** argv) {
     if (written.empty()) {
         closing << "Wrote no file: the dungeon has no levels, so no maps; seed " << *options.Seed
                 << "\n";
-        return 0;
+    } else {
+        closing << "Wrote ";
+        for (std::size_t i = 0; i < written.size(); ++i)
+            closing << (i == 0 ? "" : ", ") << written[i];
+        closing << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed
+                << "\n";
     }
-    closing << "Wrote ";
-    for (std::size_t i = 0; i < written.size(); ++i) closing << (i == 0 ? "" : ", ") << written[i];
-    closing << ": " << mirvex::LevelCount(options) << " level(s), seed " << *options.Seed << "\n";
+    if (&closing == &std::cout) RequirePrinted("the closing line (the files were written)");
     return 0;
 }
 
