@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -127,6 +128,12 @@ class AnswerTableTest : public QObject {
             const QString prefix = QStringLiteral("mirvex-cli: ");
             QString words = errors.trimmed();
             if (words.startsWith(prefix)) words.remove(0, prefix.size());
+            // A value a flag's own check refuses comes in the flag parser's frame:
+            // "--seed: ...", then the pointer to --help.
+            static const QRegularExpression flagFrame(
+                QStringLiteral("^--[a-z-]+: (.*)\nRun with --help for more information\\.$"),
+                QRegularExpression::DotMatchesEverythingOption);
+            if (const auto match = flagFrame.match(words); match.hasMatch()) words = match.captured(1);
             return {"refused", words, {}};
         }
         const ProfileEntries entries = ReadProfileEntries(saved.toStdString());
