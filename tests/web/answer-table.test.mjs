@@ -57,6 +57,13 @@ function nextEvent(page, name) {
   return page.evaluate((event) => new Promise((resolve) => document.addEventListener(event, () => resolve(), { once: true })), name);
 }
 
+// Resolves once the candidates follow the monster level boxes as they stand:
+// a list asked for while the boxes were still being typed in does not count.
+function monstersFollowBoxes(page) {
+  return page.waitForFunction(() => document.body.dataset.monsterLevels
+    === `${document.getElementById('txtFromLevel').value}|${document.getElementById('txtToLevel').value}`);
+}
+
 function problem(page) {
   return page.evaluate(() => (document.getElementById('lblProblem').hidden ? '' : document.getElementById('lblProblem').textContent));
 }
@@ -78,10 +85,9 @@ async function chooseOne(page, name = null) {
 async function verdictOf(page, testCase) {
   if (testCase.chooseFirst) {
     const { from, to, monster } = testCase.chooseFirst;
-    const refreshed = nextEvent(page, 'mirvex:monsters');
     await page.fill('#txtFromLevel', from);
     await page.fill('#txtToLevel', to);
-    await refreshed;
+    await monstersFollowBoxes(page);
     await chooseOne(page, monster);
   }
   if (testCase.profile || testCase.profileBase64) {
@@ -93,11 +99,10 @@ async function verdictOf(page, testCase) {
     const { field, text } = testCase.typed;
     if (field.startsWith('mon')) {
       // Typed, then left: the box shows its number, the candidates follow.
-      const refreshed = nextEvent(page, 'mirvex:monsters');
       await page.locator(ids[field]).fill('');
       await page.locator(ids[field]).pressSequentially(text);
       await page.keyboard.press('Tab');
-      await refreshed;
+      await monstersFollowBoxes(page);
     } else {
       await chooseOne(page);
       await page.locator(ids[field]).fill('');

@@ -232,8 +232,9 @@ function moveSelected(source, target, everyShown = false) {
 let monsterRequest = 0;
 async function runMonsterSelection() {
   const request = ++monsterRequest;
+  const asked = answersForCore();
   try {
-    const names = await core.call('monsters', answersForCore());
+    const names = await core.call('monsters', asked);
     if (request !== monsterRequest) return;
     fillList($('List1'), names);
     if (problemAbout === 'monsters') showProblem('');
@@ -249,6 +250,9 @@ async function runMonsterSelection() {
       : `The monster list could not be read.\n\n${error.message}`, 'monsters');
   }
   pickListsChanged();
+  // The monster levels the lists now follow, so that whoever waits for them
+  // knows a list of earlier levels from the one of the boxes' levels.
+  document.body.dataset.monsterLevels = `${asked.monFromLevel}|${asked.monToLevel}`;
   document.dispatchEvent(new CustomEvent('mirvex:monsters'));
 }
 
