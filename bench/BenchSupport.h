@@ -10,6 +10,9 @@
 // adds on this machine. MIRVEX_BENCH_DIR names another folder.
 #pragma once
 
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "base/RandomSource.h"
 #include "generator/GenerationOptions.h"
+#include "generator/Generator.h"
 #include "refdata/Database.h"
+#include "refdata/DatabaseCheck.h"
 #include "refdata/GenerationQueries.h"
 #include "refdata/MonsterSelection.h"
 #include "refdata/ReferenceData.h"
@@ -88,6 +94,53 @@ inline std::filesystem::path BenchFolder(Storage storage) {
 
 inline std::string BenchPath(Storage storage, const std::string& name) {
     return (BenchFolder(storage) / ("mirvex-bench-" + name)).string();
+}
+
+// Runs the SQL text on the database file, made if missing.
+inline void RunSql(const std::string& path, const std::string& script) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    char* message = nullptr;
+    const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
+    const std::string error = message != nullptr ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (result != SQLITE_OK) throw std::runtime_error(path + ": " + error);
+}
+
+// The whole document of the options made from the database at the path, once
+// an iteration, written to the output; the database file is removed after.
+inline void GenerateFrom(benchmark::State& state, const std::string& databasePath,
+                         const GenerationOptions& options, const std::string& output) {
+    {
+        const Database database(databasePath);
+        const ReferenceData data = ReferenceData::Load(database);
+        DatabaseQueries queries(database);
+        SeededRandomSource random(1);
+        Generator generator(random, data, queries);
+        for (auto _ : state) generator.Generate(options, output);
+        state.counters["bytes/document"] = static_cast<double>(generator.LastDocumentBytes());
+        state.SetBytesProcessed(
+            static_cast<std::int64_t>(generator.LastDocumentBytes() * state.iterations()));
+    }
+    std::filesystem::remove(databasePath);
+}
+
+// The worst data the database check passes: the shipped database with
+// tests/data/worst-passing.sql run on a copy (hoards of 200 pieces an entry on
+// level 100, room descriptions of 1000 replacements from 4000 bytes, hit
+// points and treasure amounts at their limits). Refused when the check finds
+// anything, as it would no longer be data the check passes.
+inline std::string MakeWorstPassingDatabase() {
+    const std::string path = BenchPath(Storage::Memory, "worst-passing.mdb");
+    std::filesystem::copy_file(MIRVEX_DATABASE_PATH, path,
+                               std::filesystem::copy_options::overwrite_existing);
+    RunSql(path, ReadText(MIRVEX_SOURCE_DIR "/tests/data/worst-passing.sql"));
+    const std::vector<DatabaseFinding> findings = CheckDatabase(Database(path));
+    if (!findings.empty())
+        throw std::runtime_error("the check refuses it: " + findings.front().Line());
+    return path;
 }
 
 }  // namespace mirvex::bench

@@ -65,12 +65,13 @@ void ReportPeak(benchmark::State& state, const std::vector<std::string>& argumen
 // A run of the heaviest dungeon: every monster of hit dice 1 to 10, at the
 // given levels and room limit, writing its document to the path.
 std::vector<std::string> CliRun(const std::string& document, std::int64_t levels,
-                                std::int64_t maxRooms) {
+                                std::int64_t maxRooms,
+                                const std::string& database = MIRVEX_DATABASE_PATH) {
     return {MIRVEX_CLI_PATH,
             "-o",
             document,
             "--database",
-            MIRVEX_DATABASE_PATH,
+            database,
             "--levels",
             std::to_string(levels),
             "--max-rooms",
@@ -99,6 +100,32 @@ BENCHMARK(BM_CliPeakMemory)
     ->Args({100, 250, 0})
     ->Args({100, 250, 1})
     ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The same runs over the worst data the database check passes
+// (MakeWorstPassingDatabase): a deep level's hoards list up to 200 pieces an
+// entry, each with a 100-byte description, and every room description takes
+// 1000 replacements from 4000 bytes. The outputs go to /dev/null, as a
+// hundred levels of it make gigabytes. The peak is that of the largest
+// level, which is kept whole while it is written, and so grows with the
+// levels and rooms asked for; the document and the JSON are streamed.
+void BM_CliPeakMemoryWorstData(benchmark::State& state) {
+    const std::string database = MakeWorstPassingDatabase();
+    std::vector<std::string> arguments = CliRun("/dev/null", state.range(0), 250, database);
+    arguments.push_back("--every-room-encounter");
+    if (state.range(1) != 0) {
+        // The JSON alone: -o and --json may not name the same file.
+        arguments[1] = "--json";
+    }
+    ReportPeak(state, arguments);
+    std::filesystem::remove(database);
+}
+BENCHMARK(BM_CliPeakMemoryWorstData)
+    ->ArgNames({"levels", "json"})
+    ->Args({10, 0})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // The same run with every output: the document with its maps as pictures, and

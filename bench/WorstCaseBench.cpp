@@ -12,8 +12,10 @@
 //   one hoard entry and one trap that suits any place. The room types, the
 //   items, the hoard entries and the level's 62 trap labels all run out, level
 //   after level.
+// - BM_WorstPassingData: a whole document at the largest room limit over the
+//   worst data the database check passes (MakeWorstPassingDatabase), written
+//   to /dev/null: the time a run can take on any database the check passes.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -106,37 +108,30 @@ INSERT INTO Traps VALUES (1, 'Pit', NULL, 'Any', 'A pit.');
 std::string MakeStarvedDatabase() {
     const std::string path = BenchPath(Storage::Memory, "starved.mdb");
     std::filesystem::remove(path);
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot create " + path);
-    const std::string script = ReadText(MIRVEX_SOURCE_DIR "/data/schema.sql") + kStarvedRows;
-    char* message = nullptr;
-    const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
-    const std::string error = message != nullptr ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    if (result != SQLITE_OK) throw std::runtime_error("starved database: " + error);
+    RunSql(path, ReadText(MIRVEX_SOURCE_DIR "/data/schema.sql") + kStarvedRows);
     return path;
 }
 
 void BM_StarvedData(benchmark::State& state) {
-    const std::string databasePath = MakeStarvedDatabase();
-    {
-        const Database database(databasePath);
-        const ReferenceData data = ReferenceData::Load(database);
-        DatabaseQueries queries(database);
-        const GenerationOptions options =
-            WholeDocument(static_cast<int>(state.range(0)), 250, {"Rat"});
-        SeededRandomSource random(1);
-        Generator generator(random, data, queries);
-        const std::string path = BenchPath(Storage::Memory, "starved.rtf");
-        for (auto _ : state) generator.Generate(options, path);
-        state.counters["bytes/document"] = static_cast<double>(generator.LastDocumentBytes());
-        std::filesystem::remove(path);
-    }
-    std::filesystem::remove(databasePath);
+    const std::string output = BenchPath(Storage::Memory, "starved.rtf");
+    GenerateFrom(state, MakeStarvedDatabase(),
+                 WholeDocument(static_cast<int>(state.range(0)), 250, {"Rat"}), output);
+    std::filesystem::remove(output);
 }
 BENCHMARK(BM_StarvedData)->ArgName("levels")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_WorstPassingData(benchmark::State& state) {
+    GenerateFrom(state, MakeWorstPassingDatabase(),
+                 WholeDocument(static_cast<int>(state.range(0)), 250, Shipped().Monsters),
+                 "/dev/null");
+}
+// A hundred levels take minutes and write gigabytes: BM_CliPeakMemoryWorstData
+// runs them, and its time is theirs.
+BENCHMARK(BM_WorstPassingData)
+    ->ArgName("levels")
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirvex::bench

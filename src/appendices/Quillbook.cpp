@@ -7,10 +7,10 @@ namespace mirvex {
 
 void WriteQuillbook(RandomSource& random, const std::vector<QuillbookEntry>& entries, Level& level) {
     level.Contributions.clear();
-    level.ContributionsComplete = false;
     if (entries.empty()) {
-        throw MirvexError("There are no contributed room descriptions to choose from.",
-                          ErrorNumber::SubscriptOutOfRange);
+        throw MirvexError(
+            "Table Quillbook is empty; every level prints at least one contributed description.",
+            ErrorNumber::SubscriptOutOfRange);
     }
     const std::int32_t count = RollDice(random, 3, 1);
     for (std::int32_t n = 0; n < count; ++n) {
@@ -18,7 +18,6 @@ void WriteQuillbook(RandomSource& random, const std::vector<QuillbookEntry>& ent
         const QuillbookEntry& entry = entries[static_cast<std::size_t>(k - 1)];
         level.Contributions.push_back(Contribution{entry.Author, entry.Description});
     }
-    level.ContributionsComplete = true;
 }
 
 }  // namespace mirvex

@@ -29,7 +29,6 @@ void WriteRoomKey(RoomContext& room, RoomTypePicker& picker, HoardState& hoard, 
         room.RoomHasEncounter = false;
         WriteEncounter(room, entry);
         WriteHoard(room, hoard, entry);
-        entry.Complete = true;
     }
 }
 

@@ -16,14 +16,13 @@
 
 namespace mirvex {
 
-// A word list that names itself would be expanded without end; expansion stops
-// with an error after this many replacements.
-constexpr int kMaxTemplateReplacements = 1000;
-
 // A random template with every placeholder replaced; raw text, not yet escaped.
 std::string RandomRoomDescription(RandomSource& random, const ReferenceData& data,
                                   const std::vector<std::string>& monsters);
 // Expands one given template (the part of RandomRoomDescription after the draw).
+// A template whose expansion outgrows the limits of refdata/DataLimits.h (a
+// word list that names itself, lists that name lists many times over) is
+// refused where it outgrows them, as the database check foretells.
 std::string ExpandTemplate(std::string text, RandomSource& random, const ReferenceData& data,
                            const std::vector<std::string>& monsters);
 std::string ResolveToken(std::string_view token, RandomSource& random, const ReferenceData& data,

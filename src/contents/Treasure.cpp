@@ -69,8 +69,14 @@ void WriteHoard(RoomContext& room, HoardState& state, RoomEntry& entry) {
         state.Containers = room.Queries.ContainerRows();
         state.Opened = true;
     }
-    if (state.Hoard.empty()) throw MirvexError("The Hoard table has no rows to draw a hoard from.");
-    if (state.Containers.empty()) throw MirvexError("The Containers table has no rows to draw a container from.");
+    if (state.Hoard.empty()) {
+        throw MirvexError("Table Hoard is empty; a room's hoard draws its entries from it.",
+                          ErrorNumber::Database);
+    }
+    if (state.Containers.empty()) {
+        throw MirvexError("Table Containers is empty; every hoard is put in a container.",
+                          ErrorNumber::Database);
+    }
     // The per-level count limits nothing: no step raises it, so every room with
     // an encounter gets its roll.
     if (room.CurrentLevel != state.Level) {

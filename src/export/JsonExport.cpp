@@ -61,8 +61,16 @@ class Json {
         Key(name);
         mWriter.Int64(value);
     }
-    // Whole amounts are written without a fraction.
+    // Whole amounts are written without a fraction. JSON has no infinity and
+    // no NaN: such a number is refused rather than written as nothing, which
+    // would leave the file unreadable.
     void Number(const char* name, double value) {
+        if (!std::isfinite(value)) {
+            throw MirvexError(std::string("The JSON cannot hold the number ") +
+                                  (std::isnan(value) ? "NaN" : "infinity") + " of \"" + name +
+                                  "\"; the values it came from are out of range.",
+                              ErrorNumber::Overflow, "JsonExport");
+        }
         Key(name);
         if (std::trunc(value) == value && std::fabs(value) < 9.0e15) {
             mWriter.Int64(static_cast<std::int64_t>(value));
@@ -356,7 +364,8 @@ void WriteRoomEntry(Json& json, const RoomEntry& entry) {
     } else {
         json.Writer().Null();
     }
-    json.Bool("complete", entry.Complete);
+    // Kept for readers of the format: an entry is whole, as a fault ends the run.
+    json.Bool("complete", true);
     json.Writer().EndObject();
 }
 
@@ -418,9 +427,9 @@ void WriteLevel(Json& json, const Level& level) {
         json.Writer().EndObject();
     }
     json.Writer().EndArray();
+    // Kept for readers of the format: a fault in a level ends the run instead.
     json.Key("problems");
     json.Writer().StartArray();
-    for (const std::string& problem : level.Problems) json.Text(problem);
     json.Writer().EndArray();
     json.Writer().EndObject();
 }

@@ -63,7 +63,6 @@ void WriteContributions(cRTFFile& doc, cTextAttributes& attr, const Level& level
     doc.InsertText(std::string("    For more information goto ") + kQuillbookWebAddress, &attr);
     doc.InsertParagraph();
     doc.InsertParagraph();
-    if (!level.ContributionsComplete) return;
 
     for (const Contribution& contribution : level.Contributions) {
         attr.Set(10, false, true);

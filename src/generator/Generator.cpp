@@ -1,5 +1,6 @@
 #include "generator/Generator.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "appendices/MonsterAppendix.h"
@@ -9,20 +10,28 @@
 #include "contents/RoomKey.h"
 #include "generator/DocumentWriter.h"
 #include "generator/OptionReading.h"
+#include "refdata/DataLimits.h"
 
 namespace mirvex {
 
 namespace {
 
-// From the trap list to the end of a level, a failing step is abandoned where
-// it failed and the level goes on with its next step; what the step made so
-// far stays in the level, and the level notes what went wrong.
-void RunContinuing(Level& level, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const MirvexError& error) {
-        level.Problems.push_back(error.Description());
-    }
+// The answers cannot ask for a level deeper than the reference data's limits
+// were set for.
+static_assert(kLevelsHighest <= kDeepestLevel);
+
+// A step of the room key or the contributions that fails ends the run, and
+// with it every output: a key cut short is no key to run a game from, and a
+// run that said "Wrote" over one would hide the fault from the person who can
+// mend it. What fails here is the reference data (a table, a row, a value the
+// generator cannot use), so the message says where the run was and how to
+// find every such fault at once.
+MirvexError StockingFailed(std::int32_t level, const std::string& where, const MirvexError& error) {
+    return MirvexError("Level " + std::to_string(level) + ", " + where + ": " +
+                           error.Description() +
+                           " Mend the reference database; mirvex-cli --check-database lists every "
+                           "fault it finds in it.",
+                       error.Number(), error.Source());
 }
 
 DungeonAnswers AnswersOf(const GenerationOptions& options) {
@@ -69,7 +78,6 @@ void Generator::GenerateLevel(std::int32_t number, DungeonListener& listener) {
     Level& level = mLevel;
     level.Number = number;
     level.RoomKey.clear();
-    level.Problems.clear();
     mTraps->ResetLevel();
     mLayout->ResetGrid();
     mLayout->PlaceRooms(RoomLimit(mOptions));
@@ -78,11 +86,20 @@ void Generator::GenerateLevel(std::int32_t number, DungeonListener& listener) {
     mLayout->DescribeMap(level);
     level.Traps = mTraps->LevelTraps();
     level.PlayersGrid = mOptions.AdventurersGrid;
-    RunContinuing(level, [&] {
+    try {
         RoomContext room{mRandom, mData, mQueries, mOptions.Monsters, mOptions.EveryRoomEncounter, number, false};
         WriteRoomKey(room, mRoomTypes, mHoard, number, mLayout->RoomCount(), level.RoomKey);
-    });
-    RunContinuing(level, [&] { WriteQuillbook(mRandom, mData.QuillbookEntries, level); });
+    } catch (const MirvexError& error) {
+        // The entry being made is the last of the key.
+        throw StockingFailed(
+            number, "room " + std::to_string(std::max<std::size_t>(level.RoomKey.size(), 1)),
+            error);
+    }
+    try {
+        WriteQuillbook(mRandom, mData.QuillbookEntries, level);
+    } catch (const MirvexError& error) {
+        throw StockingFailed(number, "the contributed descriptions", error);
+    }
     listener.AddLevel(level);
 }
 

@@ -134,7 +134,6 @@ void WriteRoomEntry(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry
     WriteContentsLines(doc, attr, entry);
     doc.InsertParagraph();
     WriteEncounterLines(doc, attr, entry);
-    if (!entry.Complete) return;
     if (entry.HasMonsters()) WriteHoardLines(doc, attr, entry);
     doc.InsertParagraph();
 }

@@ -32,11 +32,6 @@ struct Level {
     bool PlayersGrid = false;  // the empty grid page for the players follows the map
     std::vector<RoomEntry> RoomKey;
     std::vector<Contribution> Contributions;
-    // False when choosing the contributions failed (the database has none): the
-    // section then holds its introduction only.
-    bool ContributionsComplete = false;
-    // What went wrong in a step that stopped early, one sentence each.
-    std::vector<std::string> Problems;
 };
 
 }  // namespace mirvex

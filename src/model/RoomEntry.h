@@ -1,7 +1,7 @@
 // One entry of a level's room key, in plain text: the room's type, its
 // description and features, the items in it, the monsters of its encounter and
-// its hoard. A step of the room key that fails ends the level's room key where
-// it failed: the entry then holds what was made before, and Complete is false.
+// its hoard. A step of the room key that fails ends the run, so an entry a
+// listener is handed is always whole.
 #pragma once
 
 #include <cstdint>
@@ -66,7 +66,6 @@ struct RoomEntry {
     std::optional<std::vector<EncounterRow>> Encounter;
     // The hoard, when the room with monsters got one.
     std::optional<Hoard> Treasure;
-    bool Complete = false;
 
     bool HasMonsters() const { return Encounter.has_value() && !Encounter->empty(); }
 };

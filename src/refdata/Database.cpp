@@ -293,8 +293,12 @@ std::string Query::Text(std::string_view column) const {
         case SQLITE_NULL:
             FailAt(column, "Null where a text is needed", ErrorNumber::InvalidUseOfNull);
         case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
-            return FormatNumber(sqlite3_column_double(mStatement, index));
+        case SQLITE_FLOAT: {
+            // Infinities as SQLite's own tools show them, not as a number.
+            const double number = sqlite3_column_double(mStatement, index);
+            if (!std::isfinite(number)) return number < 0 ? "-Inf" : "Inf";
+            return FormatNumber(number);
+        }
         default: {
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(mStatement, index));
@@ -316,8 +320,15 @@ double Query::RequiredNumber(std::string_view column, std::string_view wanted) c
             FailAt(column, "Null where " + std::string(wanted) + " is needed",
                    ErrorNumber::InvalidUseOfNull);
         case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(mStatement, index);
+        case SQLITE_FLOAT: {
+            // SQLite stores a literal too large for a double (1e999) as infinity.
+            const double number = sqlite3_column_double(mStatement, index);
+            if (!std::isfinite(number)) {
+                FailAt(column, "the number " + Text(column) + " is too large to compute with",
+                       ErrorNumber::Overflow);
+            }
+            return number;
+        }
         case SQLITE_TEXT: {
             const std::string text = Text(column);
             if (const auto number = ParseNumberText(text)) return *number;

@@ -87,8 +87,9 @@ class Query {
     std::int16_t Int16(std::string_view column) const;
     std::optional<std::int32_t> OptionalInt32(std::string_view column) const;
     double Number(std::string_view column) const;
-    // The value as a number when it is one (a stored number or a text that
-    // reads as one); nullopt for Null and for other texts.
+    // The value as a number when it is one (a stored number, infinities
+    // included, or a text that reads as a finite one); nullopt for Null and
+    // for other texts.
     std::optional<double> NumberIfNumeric(std::string_view column) const;
     // Any number other than 0 is yes; Null reads as nullMeans.
     bool YesNo(std::string_view column, bool nullMeans) const;

@@ -1,6 +1,7 @@
 #include "refdata/DatabaseCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -14,7 +15,9 @@
 #include "base/NumberText.h"
 #include "base/Rounding.h"
 #include "base/TextLength.h"
+#include "refdata/DataLimits.h"
 #include "refdata/Database.h"
+#include "refdata/ExpansionBounds.h"
 #include "refdata/KeyedCollection.h"
 #include "refdata/Placeholders.h"
 #include "refdata/Statements.h"
@@ -207,6 +210,11 @@ class Checker {
                  "the value " + Quoted(rows.Text(rule.Name)) + " is not " + Needed(rule.Type));
             return std::nullopt;
         }
+        if (!std::isfinite(*number)) {
+            Find(table, row.Label, rule.Name,
+                 "the number " + rows.Text(rule.Name) + " is too large to compute with");
+            return std::nullopt;
+        }
         const double rounded = RoundHalfEven(*number);
         const bool small = rule.Type == Kind::SmallWhole;
         const double low = small ? std::numeric_limits<std::int16_t>::min()
@@ -281,6 +289,14 @@ class Checker {
                          " are below -3; the codes are -1 special, -2 varies and -3 same as "
                          "the level");
             }
+            if (const auto hd = row.Number("HD"), sides = row.Number("HDSides"); hd && sides) {
+                // A Null hd+ adds nothing; one that is not a number is a finding already.
+                if (const auto plus = row.Text("hd+") ? row.Number("hd+") : 0.0) {
+                    if (const auto problem = HitPointsProblem(*hd, *sides, *plus)) {
+                        Find("Monster", row.Label, problem->Column, problem->Problem);
+                    }
+                }
+            }
             const auto creature = row.Text("Creature");
             if (!creature) continue;
             if (creature->find_first_of("<>") != std::string::npos) {
@@ -313,6 +329,11 @@ class Checker {
             if (const auto type = row.Text("Type")) typeNames.insert(FoldCase(*type));
             for (const std::string kind : kKinds) {
                 const auto minimum = row.Number(kind + "_Min");
+                if (const auto maximum = row.Number(kind + "_Max"); minimum && maximum) {
+                    if (const auto problem = TreasureKindProblem(kind, *minimum, *maximum)) {
+                        Find("TreasureTypes", row.Label, problem->Column, problem->Problem);
+                    }
+                }
                 // A kind whose minimum is 0 never turns up, whatever else it holds.
                 if (!minimum || *minimum <= 0) continue;
                 if (const auto maximum = row.Number(kind + "_Max");
@@ -368,10 +389,9 @@ class Checker {
 
     // ---- description templates and word lists ---------------------------------
 
-    // The lists a text names, or findings for what will not expand.
+    // Findings for what in a text will not expand.
     void CheckPlaceholders(const std::string& table, const Row& row, const std::string& column,
-                           const std::string& text,
-                           std::vector<std::pair<std::string, std::string>>* named) {
+                           const std::string& text) {
         const PlaceholderScan scan = ScanPlaceholders(text);
         if (!scan.Problem.empty()) {
             Find(table, row.Label, column, scan.Problem);
@@ -380,10 +400,7 @@ class Checker {
         for (const std::string& token : scan.Tokens) {
             if (token == kMonsterToken) continue;
             const std::string folded = FoldCase(token);
-            if (mListSpelling.count(folded) != 0) {
-                if (named) named->emplace_back(folded, row.Label);
-                continue;
-            }
+            if (mListSpelling.count(folded) != 0) continue;
             std::string problem = "<" + token + "> names no word list";
             if (folded == kMonsterToken) {
                 problem += "; the placeholder of a chosen monster is <monster>, in small letters";
@@ -416,50 +433,76 @@ class Checker {
 
         for (const Row& row : templates.Rows) {
             if (const auto text = row.Text("Description")) {
-                CheckPlaceholders("RoomDescriptions", row, "Description", *text, nullptr);
+                CheckPlaceholders("RoomDescriptions", row, "Description", *text);
             }
         }
-        // Each list's edges to the lists its items name, with the naming row.
-        std::map<std::string, std::vector<std::pair<std::string, std::string>>> edges;
+        // Each list's items in row order, and the rows they come from.
+        std::map<std::string, std::vector<std::string>> items;
+        std::map<std::string, std::vector<const Row*>> itemRows;
         for (const Row& row : lists.Rows) {
             const auto name = row.Text("Name");
             const auto item = row.Text("Item");
             if (!name || !item) continue;
-            CheckPlaceholders("Lists", row, "Item", *item, &edges[FoldCase(*name)]);
+            CheckPlaceholders("Lists", row, "Item", *item);
+            items[FoldCase(*name)].push_back(*item);
+            itemRows[FoldCase(*name)].push_back(&row);
         }
-        FindListsThatReachThemselves(edges);
+        const ExpansionBounds bounds(std::move(items), LongestCreatureName());
+        for (const ListCycle& cycle : bounds.Cycles()) {
+            std::string path;
+            for (const std::string& list : cycle.Path) path += mListSpelling[list] + " -> ";
+            const std::string& again = mListSpelling[cycle.Path.front()];
+            Find("Lists", itemRows[cycle.List][cycle.Item]->Label, "Item",
+                 "the word list " + Quoted(again) + " reaches itself (" + path + again +
+                     "), so expanding it may never end");
+        }
+        for (const Row& row : templates.Rows) {
+            if (const auto text = row.Text("Description")) {
+                CheckExpansion(bounds, "RoomDescriptions", row, "Description", *text);
+            }
+        }
+        for (const Row& row : lists.Rows) {
+            if (row.Text("Name") && row.Text("Item")) {
+                CheckExpansion(bounds, "Lists", row, "Item", *row.Text("Item"));
+            }
+        }
     }
 
-    // A list whose items lead back to it may be expanded without end.
-    void FindListsThatReachThemselves(
-        const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& edges) {
-        enum class State { Unvisited, Active, Done };
-        std::map<std::string, State> state;
-        std::vector<std::string> path;
-        const std::function<void(const std::string&)> visit = [&](const std::string& list) {
-            state[list] = State::Active;
-            path.push_back(list);
-            if (const auto found = edges.find(list); found != edges.end()) {
-                for (const auto& [next, label] : found->second) {
-                    if (state[next] == State::Active) {
-                        std::string cycle;
-                        const auto start = std::find(path.begin(), path.end(), next);
-                        for (auto step = start; step != path.end(); ++step) {
-                            cycle += mListSpelling[*step] + " -> ";
-                        }
-                        Find("Lists", label, "Item",
-                             "the word list " + Quoted(mListSpelling[next]) + " reaches itself (" +
-                                 cycle + mListSpelling[next] + "), so expanding it may never end");
-                    } else if (state[next] == State::Unvisited) {
-                        visit(next);
-                    }
-                }
-            }
-            path.pop_back();
-            state[list] = State::Done;
-        };
-        for (const auto& [list, unused] : edges) {
-            if (state[list] == State::Unvisited) visit(list);
+    // The bytes of the longest name <monster> may stand for.
+    std::size_t LongestCreatureName() const {
+        std::size_t longest = 0;
+        for (const Row& row : mMonsters.Rows) {
+            if (const auto creature = row.Text("Creature"))
+                longest = std::max(longest, creature->size());
+        }
+        return longest;
+    }
+
+    // A text whose expansion may outgrow the limits, found where it starts:
+    // at the text itself, not again at every text that names its list.
+    void CheckExpansion(const ExpansionBounds& bounds, const std::string& table, const Row& row,
+                        const std::string& column, const std::string& text) {
+        const auto bound = bounds.Of(text);
+        if (!bound || !ExpansionBounds::Exceeds(*bound)) return;
+        for (const std::string& list : bounds.NamedLists(text)) {
+            const auto named = bounds.OfList(list);
+            if (named && ExpansionBounds::Exceeds(*named)) return;
+        }
+        const std::string what =
+            table == "Lists" ? "a room description reaching this item" : "this room description";
+        if (bound->Replacements > kTemplateReplacementsMost) {
+            Find(table, row.Label, column,
+                 "expanding " + what + " can take " + FormatNumber(bound->Replacements) +
+                     " replacements of a placeholder, as the word lists it names name further "
+                     "lists; a room description may take at most " +
+                     std::to_string(kTemplateReplacementsMost) +
+                     ", so name fewer lists here or in the lists named");
+        } else {
+            Find(table, row.Label, column,
+                 "expanding " + what + " can make a text of " + FormatNumber(bound->LongestBytes) +
+                     " bytes; a room description may grow to at most " +
+                     std::to_string(kTemplateBytesMost) +
+                     ", so shorten it or the items of the lists it names");
         }
     }
 
@@ -618,6 +661,7 @@ class Checker {
         RequireRows(hoard, "Hoard", "a room's hoard draws its entries from it");
         for (const Row& row : hoard.Rows) {
             CheckCountAndValue(row);
+            CheckHoardLimits(row);
             const auto magical = row.Text("Magical");
             if (magical && (*magical == "y" || *magical == "m")) {
                 Find("Hoard", row.Label, "Magical",
@@ -684,6 +728,21 @@ class Checker {
             Find("Hoard", row.Label, "ValueHigh",
                  "ValueHigh " + FormatNumber(*valueHigh) + " is not above ValueLow " +
                      FormatNumber(*valueLow) + "; give both 0 for an entry without a value");
+        }
+    }
+
+    // The limits the generator's read of the table applies as well.
+    void CheckHoardLimits(const Row& row) {
+        const auto description = row.Text("Description");
+        const auto numLow = row.Number("NumLow");
+        const auto numHigh = row.Number("NumHigh");
+        const auto coins = row.Number("Coins");
+        const auto valueLow = row.Number("ValueLow");
+        const auto valueHigh = row.Number("ValueHigh");
+        if (!description || !numLow || !numHigh || !coins || !valueLow || !valueHigh) return;
+        if (const auto problem = HoardRowProblem(*description, *numLow, *numHigh, *coins != 0,
+                                                 *valueLow, *valueHigh)) {
+            Find("Hoard", row.Label, problem->Column, problem->Problem);
         }
     }
 

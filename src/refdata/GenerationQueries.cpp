@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Error.h"
+#include "refdata/DataLimits.h"
 #include "refdata/Database.h"
 #include "refdata/Statements.h"
 
@@ -21,6 +22,10 @@ std::optional<EncounterMonster> ReadEncounterMonster(const Database& database,
     monster.HDSides = rows.Int16("HDSides");
     monster.HD = rows.Int16("HD");
     monster.HdPlus = rows.OptionalInt32("hd+");
+    if (const auto problem =
+            HitPointsProblem(monster.HD, monster.HDSides, monster.HdPlus.value_or(0))) {
+        rows.FailAt(problem->Column, problem->Problem, ErrorNumber::Overflow);
+    }
     monster.Attacks = rows.Text("Att #");
     monster.Damage = rows.OptionalText("Damage");
     monster.Size = rows.OptionalText("Size");
@@ -98,6 +103,10 @@ std::vector<TreasureRow> ReadTreasureRows(const Database& database, std::int32_t
             treasure.Min[kind] = rows.Number(prefix + "_Min");
             treasure.PCT[kind] = rows.Number(prefix + "_PCT");
             treasure.Max[kind] = rows.Number(prefix + "_Max");
+            if (const auto problem =
+                    TreasureKindProblem(prefix, treasure.Min[kind], treasure.Max[kind])) {
+                rows.FailAt(problem->Column, problem->Problem, ErrorNumber::Overflow);
+            }
         }
         treasures.push_back(treasure);
     }
@@ -118,6 +127,10 @@ std::vector<HoardEntry> ReadHoardEntries(const Database& database) {
         entry.Magical = rows.OptionalText("Magical").value_or("");
         entry.ValueLow = rows.Number("ValueLow");
         entry.ValueHigh = rows.Number("ValueHigh");
+        if (const auto problem = HoardRowProblem(entry.Description, entry.NumLow, entry.NumHigh,
+                                                 entry.Coins, entry.ValueLow, entry.ValueHigh)) {
+            rows.FailAt(problem->Column, problem->Problem, ErrorNumber::Overflow);
+        }
         entries.push_back(std::move(entry));
     }
     return entries;

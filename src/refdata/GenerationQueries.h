@@ -1,8 +1,9 @@
 // The reads made while a document is generated: a monster's encounter row, the
 // monster appendix, a monster's treasure types, the hoard entries and the
 // containers. Names and IDs are bound, so any text (an apostrophe included) is
-// looked up as it is. Values the generator computes with are refused when Null
-// or not numbers, with a message naming the row and column.
+// looked up as it is. Values the generator computes with are refused when Null,
+// not numbers or beyond the limits of DataLimits.h, with a message naming the
+// row and column.
 #pragma once
 
 #include <cstdint>

@@ -125,27 +125,31 @@ TEST(RoomKey, HeadingsBookmarksAndTheEntryWithoutEncounter) {
     EXPECT_EQ(BookmarkName(1, 3), "x1_3");
 }
 
-TEST(RoomKey, AnErrorEndsTheRoomKeyWhereItHappened) {
+// The generator ends the run on the error (GeneratorTest); the key stops at
+// the entry being made.
+TEST(RoomKey, AnErrorStopsTheRoomKeyAtTheEntryBeingMade) {
     auto fixture = StorageFixture();
     fixture.Data.DescTemplates = {"A room with <Nowhere> in it."};
     SeededRandomSource random(1);
     RoomTypePicker picker(fixture.Data.RoomTypes);
     HoardState hoard;
     std::vector<RoomEntry> key;
-    const auto lines = fixture.RunKey(random, [&](RoomContext& room, std::vector<RoomEntry>& made) {
-        try {
-            WriteRoomKey(room, picker, hoard, 1, 3, made);
-            FAIL();
-        } catch (const MirvexError& error) {
-            EXPECT_NE(error.Description().find("A room with <Nowhere> in it."), std::string::npos) << error.Description();
-            EXPECT_NE(error.Description().find("Nowhere"), std::string::npos);
-        }
-    }, &key);
-    ASSERT_EQ(key.size(), 1u) << "the room key ends in its first entry";
-    EXPECT_FALSE(key[0].Complete);
+    fixture.RunKey(
+        random,
+        [&](RoomContext& room, std::vector<RoomEntry>& made) {
+            try {
+                WriteRoomKey(room, picker, hoard, 1, 3, made);
+                FAIL();
+            } catch (const MirvexError& error) {
+                EXPECT_EQ(error.Description(),
+                          "The room description (table RoomDescriptions) \"A room with <Nowhere> "
+                          "in it.\" "
+                          "cannot be expanded: table Lists has no word list named \"Nowhere\".");
+            }
+        },
+        &key);
+    ASSERT_EQ(key.size(), 1u);
     EXPECT_FALSE(key[0].Description.has_value());
-    ASSERT_EQ(lines.size(), 1u) << "the heading stays, nothing follows it";
-    EXPECT_EQ(lines[0], "{\\b\\fs24 Room # {\\*\\bkmkstart x1_1}1{\\*\\bkmkend x1_1} - Storage \\par }");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,8 @@
 
 namespace mirvex {
 namespace {
+
+using ::testing::HasSubstr;
 
 TEST(Templates, PlaceholdersExpandFromTheStartAgainAndNest) {
     ReferenceData data;
@@ -81,6 +84,40 @@ TEST(Templates, BrokenTemplatesAndSelfNamingListsEndWithAnErrorNamingTheTemplate
             EXPECT_NE(error.Description().find(text), std::string::npos) << error.Description();
         }
     }
+}
+
+// A description may take 1000 replacements and be 4000 bytes at any step,
+// and no more: the database check holds a database to the same limits.
+TEST(Templates, ExpansionStopsAtTheLimitsAndNotBefore) {
+    ReferenceData data;
+    test::AddWordList(data, "E", {"ab"});
+    test::AddWordList(data, "Loop", {"again <Loop>"});
+    const std::vector<std::string> none;
+    SeededRandomSource random(1);
+    std::string atLimits;
+    for (int i = 0; i < 1000; ++i) atLimits += "<E>";
+    atLimits += std::string(1000, 'x');
+    EXPECT_EQ(ExpandTemplate(atLimits, random, data, none).size(), 3000u);
+
+    // The expanded text, or the message refusing it.
+    const auto refusal = [&](const std::string& text) {
+        try {
+            return ExpandTemplate(text, random, data, none);
+        } catch (const MirvexError& error) {
+            return error.Description();
+        }
+    };
+    EXPECT_THAT(refusal("<E>" + atLimits.substr(0, atLimits.size() - 3)),
+                HasSubstr("its word lists name further lists more than 1000 times"));
+    EXPECT_THAT(refusal(atLimits + "x"),
+                HasSubstr("its text grows past 4000 bytes, the most a room description may have"));
+    test::AddWordList(data, "Long", {std::string(4000, 'y')});
+    EXPECT_THAT(refusal("<Long>."), HasSubstr("grows past 4000 bytes")) << "4000 and one";
+    EXPECT_EQ(refusal("<Long>"), std::string(4000, 'y'));
+    EXPECT_THAT(refusal("A <Loop> room."), HasSubstr("grows past 4000 bytes"))
+        << "before 1000 replacements";
+    EXPECT_THAT(refusal(atLimits + "x"), HasSubstr("\"<E><E>"))
+        << "the start of a long text names it";
 }
 
 TEST(FeatureText, TheCharacterAfterThePlaceholderGivesWayToASpace) {

@@ -34,6 +34,10 @@ constexpr const char* kMonsters = R"sql(
         (3, 'Ogre''s Hound', 'Forest', 'Cold', 1, 8, '6', '1'),
         (4, 'Mole', 'Subterranean', 'Cold', 0.5, 8, '7', '1'),
         (5, 'Wisp', 'Any', 'Any', -1, 8, '2', '1');
+    -- What a room with monsters may hold.
+    INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, ValueHigh)
+        VALUES (1, 'gold pieces', 10, 100, 1, 'N', 0, 0);
+    INSERT INTO Containers (ID, Description) VALUES (1, 'None');
 )sql";
 
 TEST(ReferenceDataCli, ShippedDatabaseListsAnyAndItsTerrains) {

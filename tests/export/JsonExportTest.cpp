@@ -6,9 +6,12 @@
 
 #include <rapidjson/document.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <regex>
 
+#include "base/Error.h"
 #include "export/JsonExport.h"
 #include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
@@ -104,6 +107,32 @@ TEST(JsonExport, TheSameSeedGivesTheSameBytesWithOrWithoutTheDocument) {
     EXPECT_EQ(json["answers"]["seed"].GetUint64(), 4242u);
     EXPECT_EQ(json["levels"].Size(), 2u);
     EXPECT_EQ(test::ReadFile(dir.File("a.json")).back(), '\n');
+}
+
+// JSON has no infinity and no NaN: the writer refuses them by name rather
+// than leave a key without a value.
+TEST(JsonExport, NumbersJsonCannotHoldAreRefused) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        Level level;
+        RoomEntry& entry = level.RoomKey.emplace_back();
+        HoardEntryLine& line = entry.Treasure.emplace().Entries.emplace_back();
+        line.Description = "scale mail";
+        line.Count = 1;
+        line.Pieces.push_back(HoardPiece{true, value, 5});
+        try {
+            LevelJson(level);
+            ADD_FAILURE() << value;
+        } catch (const MirvexError& error) {
+            EXPECT_EQ(error.Description(),
+                      std::string("The JSON cannot hold the number ") +
+                          (std::isnan(value) ? "NaN" : "infinity") +
+                          " of \"bonus\"; the values it came from are out of range.");
+        }
+        level.RoomKey.back().Treasure->Entries.back().Pieces.back().Bonus = 1e300;
+        EXPECT_NE(LevelJson(level).find("\"bonus\":1e300"), std::string::npos);
+    }
 }
 
 TEST(JsonExport, WhatCannotBeWrittenIsRefusedAndNothingIsLost) {

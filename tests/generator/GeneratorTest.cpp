@@ -130,6 +130,52 @@ TEST_F(GeneratorTest, BadAnswersAreRefusedBeforeAnyFileExists) {
     }
 }
 
+// What a listener heard of a run.
+struct Calls : DungeonListener {
+    void AddLevel(const Level& level) override { levels.push_back(level.Number); }
+    void Commit() override { committed = true; }
+    std::vector<std::int32_t> levels;
+    bool committed = false;
+};
+
+// A fault of the reference data met while stocking a level ends the run: no
+// listener commits (so no file is written), and the message says where the
+// run was, what is wrong and how to find every such fault.
+TEST_F(GeneratorTest, AFaultOfTheDataEndsTheRunBeforeAnyOutputIsCommitted) {
+    ReferenceData unknownList = test::Starter().Data;
+    unknownList.DescTemplates = {"A <Nowhere> room."};
+    ReferenceData noContributions = test::Starter().Data;
+    noContributions.QuillbookEntries.clear();
+    const std::pair<const ReferenceData*, const char*> cases[] = {
+        {&unknownList,
+         "Level 1, room 1: The room description (table RoomDescriptions) \"A <Nowhere> room.\" "
+         "cannot "
+         "be expanded: table Lists has no word list named \"Nowhere\". Mend the reference "
+         "database; "
+         "mirvex-cli --check-database lists every fault it finds in it."},
+        {&noContributions,
+         "Level 1, the contributed descriptions: Table Quillbook is empty; every level prints at "
+         "least one contributed description. Mend the reference database; mirvex-cli "
+         "--check-database lists every fault it finds in it."},
+    };
+    for (const auto& [data, message] : cases) {
+        GenerationOptions options;
+        options.Levels = "2";
+        Generator generator(random, *data, test::Starter().Queries);
+        Calls calls;
+        try {
+            generator.Generate(options, calls);
+            ADD_FAILURE() << message;
+        } catch (const MirvexError& error) {
+            EXPECT_EQ(error.Description(), message);
+        }
+        EXPECT_TRUE(calls.levels.empty());
+        EXPECT_FALSE(calls.committed);
+        EXPECT_THROW(generator.Generate(options, dir.File("faulty.rtf")), MirvexError);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("faulty.rtf")));
+    }
+}
+
 TEST_F(GeneratorTest, SameSeedSameBytes) {
     GenerationOptions options;
     options.Levels = "2";

@@ -200,6 +200,57 @@ TEST_F(DatabaseCheck, EachPlantedFaultGivesItsFinding) {
         {"INSERT INTO Items (ID, Description, Generic) VALUES (4, 'nail', 1);",
          "Items, the row with ID 4, column Description: the text is part of item 2 (\"a rusty "
          "nail\"), so a room that lists that item never lists this one"},
+        // Numbers beyond what the generator computes with: a whole run of them
+        // would fail, run out of memory or write what no reader holds.
+        {"UPDATE Hoard SET ValueHigh = 1e999 WHERE ID = 2;",
+         "Hoard, the row with ID 2, column ValueHigh: the number Inf is too large to compute with"},
+        {"UPDATE Hoard SET NumLow = 1e5, NumHigh = 1e6 WHERE ID = 2;",
+         "Hoard, the row with ID 2, column NumLow: NumLow 100000 and NumHigh 1000000 count up to "
+         "11000000 pieces on level 100; an entry that is not coins lists each piece on its own and "
+         "may count at most 200, so lower them"},
+        {"UPDATE Hoard SET NumLow = 0.5, NumHigh = 150.5 WHERE ID = 2;",
+         "Hoard, the row with ID 2, column NumHigh: NumLow 0.5 and NumHigh 150.5 count up to 200.5 "
+         "pieces on level 100; an entry that is not coins lists each piece on its own and may "
+         "count at most 200, so lower them"},
+        {"UPDATE Hoard SET NumLow = 1e7, NumHigh = 1e8 WHERE ID = 1;",
+         "Hoard, the row with ID 1, column NumLow: NumLow 10000000 and NumHigh 100000000 count up "
+         "to 1100000000 coins on level 100; an entry may count at most 1000000000 coins, so lower "
+         "them"},
+        {"UPDATE Hoard SET ValueLow = 1e300, ValueHigh = 1e308 WHERE ID = 2;",
+         "Hoard, the row with ID 2, column ValueHigh: ValueLow 1E+300 and ValueHigh 1E+308 make a "
+         "piece worth up to more than 1.79769313486232E+308 gp on level 100; a piece may be worth "
+         "at most 1000000000 gp, so lower them"},
+        {"UPDATE Hoard SET Description = printf('%.101c', 'x') WHERE ID = 3;",
+         "Hoard, the row with ID 3, column Description: the description is 101 bytes long; a hoard "
+         "repeats it for every piece, so it may be at most 100"},
+        {"UPDATE Monster SET [hd+] = 2147483647;",
+         "Monster, the row with ID 1, column hd+: with hd+ 2147483647 the hit points reach "
+         "2147483655, beyond the whole numbers from -2147483648 to 2147483647 the program counts "
+         "hit points in; bring hd+ nearer 0"},
+        {"UPDATE TreasureTypes SET Gold_Max = 2e9;",
+         "TreasureTypes, the row with ID 1, column Gold_Max: the amount 2000000000 is beyond "
+         "1000000000, the most a treasure type may hold, so lower it"},
+        {"UPDATE TreasureTypes SET Gold_Min = 999, Gold_Max = 1000;",
+         "TreasureTypes, the row with ID 1, column Gold_Min: Gold_Min 999 lies so near Gold_Max "
+         "1000 that an amount takes 1000 draws on average (100 at most), as it is drawn from 0 up "
+         "to Gold_Max until it reaches Gold_Min; lower Gold_Min"},
+        // Word lists that name lists that name lists: each of four lists names
+        // the next ten times, so a description reaching the first takes 1110
+        // replacements. The finding is where the limit is first passed.
+        {"INSERT INTO Lists (ID, Name, Item) VALUES "
+         "(10, 'X0', replace(printf('%.10c', '*'), '*', '<X1>')), "
+         "(11, 'X1', replace(printf('%.10c', '*'), '*', '<X2>')), "
+         "(12, 'X2', replace(printf('%.10c', '*'), '*', '<X3>')), (13, 'X3', 'dust');"
+         "UPDATE RoomDescriptions SET Description = 'A <X0> room.' WHERE ID = 1;",
+         "Lists, the row with ID 10, column Item: expanding a room description reaching this item "
+         "can take 1110 replacements of a placeholder, as the word lists it names name further "
+         "lists; a room description may take at most 1000, so name fewer lists here or in the "
+         "lists named"},
+        {"UPDATE RoomDescriptions SET Description = 'A <Mood> ' || printf('%.3990c', 'x') "
+         "WHERE ID = 2;",
+         "RoomDescriptions, the row with ID 2, column Description: expanding this room description "
+         "can make a text of 4009 bytes; a room description may grow to at most 4000, so shorten "
+         "it or the items of the lists it names"},
         {"INSERT INTO Hoard (ID, Description, NumLow, NumHigh, Coins, Magical, ValueLow, "
          "ValueHigh) "
          "VALUES (4, 'gold', 1, 10, 1, 'N', 0, 0);",
@@ -219,6 +270,18 @@ TEST_F(DatabaseCheck, EveryFaultIsListedInTableOrder) {
                             ::testing::StartsWith("Lists, the row with ID 1, column Item:"),
                             ::testing::StartsWith("Traps, the row with ID 1, column Location:"),
                             ::testing::StartsWith("Quillbook: the table is empty")));
+}
+
+// A chain of a hundred thousand lists, each naming the next: walked without
+// exhausting the stack, and found where it passes 1000 replacements.
+TEST_F(DatabaseCheck, AChainOfAHundredThousandListsIsWalkedWhole) {
+    EXPECT_THAT(
+        Findings("INSERT INTO Lists (Name, Item) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL "
+                 "SELECT i + 1 FROM n WHERE i < 99999) SELECT 'C' || i, CASE WHEN i < 99999 THEN "
+                 "'<C' || (i + 1) || '>' ELSE 'end' END FROM n;"),
+        ElementsAre(::testing::StartsWith("Lists, row 99002, column Item: expanding a room "
+                                          "description reaching this item can take 1001 "
+                                          "replacements")));
 }
 
 TEST(Placeholders, TokensInOrderAndTheFirstProblem) {

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <regex>
 #include <stdexcept>
 
 namespace mirvex::test {
 
-std::string MakeDatabase(const TempDir& dir, const std::string& sql, const std::string& name) {
-    const std::string path = dir.File(name);
+namespace {
+
+// Runs the SQL text on the file, made if missing; fails with SQLite's message.
+void RunSql(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         sqlite3_close(db);
-        throw std::runtime_error("cannot create " + path);
+        throw std::runtime_error("cannot open " + path);
     }
     char* message = nullptr;
     // One transaction without syncing: a test's file needs no durability.
@@ -23,6 +26,21 @@ std::string MakeDatabase(const TempDir& dir, const std::string& sql, const std::
     sqlite3_free(message);
     sqlite3_close(db);
     if (result != SQLITE_OK) throw std::runtime_error("fixture SQL failed: " + error);
+}
+
+}  // namespace
+
+std::string MakeDatabase(const TempDir& dir, const std::string& sql, const std::string& name) {
+    const std::string path = dir.File(name);
+    RunSql(path, sql);
+    return path;
+}
+
+std::string AlteredCopy(const TempDir& dir, const std::string& source, const std::string& sql,
+                        const std::string& name) {
+    const std::string path = dir.File(name);
+    std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
+    RunSql(path, sql);
     return path;
 }
 

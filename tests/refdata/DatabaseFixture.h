@@ -16,6 +16,11 @@ namespace mirvex::test {
 std::string MakeDatabase(const TempDir& dir, const std::string& sql,
                          const std::string& name = "Mirvex.mdb");
 
+// Copies the database at source to dir/name, runs the SQL text on the copy
+// and returns its path: the shipped data with one fault planted, say.
+std::string AlteredCopy(const TempDir& dir, const std::string& source, const std::string& sql,
+                        const std::string& name);
+
 // data/schema.sql as shipped.
 std::string SchemaSql();
 // The shipped schema without its NOT NULL and PRIMARY KEY constraints.

@@ -2,8 +2,9 @@
 // settings store (in a folder of the test's own), real profile files, and
 // mirvex-cli as the judge of what a seed makes.
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include "ScriptedPrompts.h"
 #include "app/gui/CoreWizard.h"
 #include "generator/RunControl.h"
+#include "refdata/DatabaseFixture.h"
 #include "support/TestFiles.h"
 #include "ui/PreviewPanel.h"
 #include "ui/frmMirvex.h"
@@ -184,6 +186,53 @@ class CoreWizardTest : public QObject {
         const std::string saved = ReadFile(profile.toStdString());
         QVERIFY(saved.find("DMName=Morgan") != std::string::npos);
         QVERIFY(saved.find("8675309") == std::string::npos);
+    }
+
+    // A fault of the reference database met while the key is made ends the
+    // run: the wizard says what mirvex-cli says and writes nothing, and the
+    // preview, which makes the same levels, says it as well.
+    void aDatabaseFaultEndsTheRunWithTheCliMessageAndNoFile() {
+        const TempDir folder;
+        const std::string database =
+            AlteredCopy(folder, MIRVEX_DATABASE_PATH, "DROP TABLE M2Treas;", "faulty.mdb");
+        CoreWizard core(database);
+        ScriptedPrompts prompts;
+        frmMirvex window(core, prompts, 1ms);
+        QVERIFY(window.Form_Load(frmMirvex::Splash::Skip));
+        window.show();
+        while (window.CurrentPage() < 3)
+            QTest::mouseClick(Find<QPushButton>(window, "cmdNext"), Qt::LeftButton);
+        auto* candidates = Find<QListWidget>(window, "List1");
+        QVERIFY(candidates->count() > 0);
+        const QString monster = candidates->item(0)->text();
+        candidates->item(0)->setSelected(true);
+        QTest::mouseClick(Find<QPushButton>(window, "cmdRight0"), Qt::LeftButton);
+        Find<QCheckBox>(window, "chkEveryEncounter")->setChecked(true);
+
+        QProcess cli;
+        cli.start(
+            QStringLiteral(MIRVEX_CLI_PATH),
+            {"-o", dir.filePath("cli-faulty.rtf"), "--database", QString::fromStdString(database),
+             "--every-room-encounter", "--monster", monster});
+        QVERIFY(cli.waitForFinished(240000));
+        QCOMPARE(cli.exitCode(), 1);
+        const QString said = QString::fromUtf8(cli.readAllStandardError()).trimmed();
+        QVERIFY2(said.startsWith(QStringLiteral("mirvex-cli: Level 1, room 1: ")),
+                 qPrintable(said));
+        const QString message = said.mid(QStringLiteral("mirvex-cli: ").size());
+        QVERIFY(message.contains(QStringLiteral("no table M2Treas")));
+
+        auto* preview = window.findChild<PreviewPanel*>();
+        QTRY_VERIFY_WITH_TIMEOUT(preview->ShownOptions() == window.OptionsFromControls(), 120000);
+        QCOMPARE(Find<QLabel>(window, "lblPreview")->text(), message);
+
+        const QString document = dir.filePath("wizard-faulty.rtf");
+        prompts.SaveAnswers.push_back(document);
+        QTest::mouseClick(Find<QPushButton>(window, "Command4"), Qt::LeftButton);
+        QCOMPARE(prompts.Messages.back().Text,
+                 QStringLiteral("The dungeon could not be generated.\n\n") + message);
+        QVERIFY(!QFileInfo::exists(document));
+        QVERIFY(!QFileInfo::exists(dir.filePath("cli-faulty.rtf")));
     }
 
     // "Join every room" ticked in the wizard writes what mirvex-cli

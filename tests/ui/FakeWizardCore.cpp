@@ -6,6 +6,7 @@
 #include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "generator/RunControl.h"
+#include "refdata/DatabaseFixture.h"
 #include "support/BuiltDatabases.h"
 #include "ui/OutputListeners.h"
 
@@ -77,7 +78,8 @@ void FakeWizardCore::Generate(const GenerationOptions& options, const std::strin
     Calls.push_back("generate");
     Generated.push_back(options);
     GenerateThreads.push_back(std::this_thread::get_id());
-    Generator generator(*ReceivedRandom, Starter().Data, Starter().Queries);
+    BuiltDatabase& data = GenerationData();
+    Generator generator(*ReceivedRandom, data.Data, data.Queries);
     RunControl control(progress.Cancelled, [&](std::int32_t level, std::int32_t levels) {
         if (AfterLevel) AfterLevel(level);
         if (progress.LevelDone) progress.LevelDone(level, levels);
@@ -95,6 +97,36 @@ void FakeWizardCore::Generate(const GenerationOptions& options, const std::strin
     others.AddTo(listeners);
     Outputs.push_back(outputs);
     generator.Generate(options, listeners);
+}
+
+BuiltDatabase& FakeWizardCore::GenerationData() {
+    std::vector<std::string> creatures;
+    for (const FakeMonster& monster : MonsterTable) creatures.push_back(monster.Creature);
+    if (mGenerationData && creatures == mDataCreatures) return *mGenerationData;
+    std::string rows;
+    for (const FakeMonster& monster : MonsterTable) {
+        const auto quoted = [](std::string text) {
+            for (std::size_t at = text.find('\''); at != std::string::npos;
+                 at = text.find('\'', at + 2))
+                text.insert(at, 1, '\'');
+            return "'" + text + "'";
+        };
+        rows +=
+            "INSERT INTO Monster (Creature, Terrain, Climate, HD, HDSides, [hd+], AC, [Att #], "
+            "Damage, Move, XP, THAC0, Size, Treasure, Align) SELECT " +
+            quoted(monster.Creature) + ", " + quoted(monster.Terrain) +
+            ", Climate, HD, HDSides, [hd+], AC, [Att #], Damage, Move, XP, THAC0, Size, Treasure, "
+            "Align FROM Monster WHERE ID = (SELECT min(ID) FROM Monster) AND NOT EXISTS "
+            "(SELECT 1 FROM Monster WHERE Creature = " +
+            quoted(monster.Creature) + " COLLATE NOCASE);\n";
+    }
+    mGenerationData.reset();
+    mDataFolder = std::make_unique<TempDir>();
+    const std::string path =
+        AlteredCopy(*mDataFolder, MIRVEX_STARTER_DATABASE_PATH, rows, "starter-and-fakes.mdb");
+    mGenerationData = std::make_unique<BuiltDatabase>(path.c_str());
+    mDataCreatures = std::move(creatures);
+    return *mGenerationData;
 }
 
 std::optional<std::int32_t> FakeWizardCore::PreviewLevels(const GenerationOptions& options,

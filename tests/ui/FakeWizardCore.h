@@ -16,6 +16,7 @@
 
 #include "base/Error.h"
 #include "support/BuiltDatabases.h"
+#include "support/TestFiles.h"
 #include "ui/WizardCore.h"
 
 namespace mirvex::test {
@@ -74,6 +75,14 @@ class FakeWizardCore : public WizardCore {
     std::vector<GenerationOptions> Previewed() const;
 
   private:
+    // The starter data with a row for each creature of MonsterTable it lacks
+    // (the stats of its first creature), so that a fake monster lives in the
+    // dungeon as a real one does; made again when MonsterTable changes.
+    BuiltDatabase& GenerationData();
+
+    std::unique_ptr<TempDir> mDataFolder;
+    std::vector<std::string> mDataCreatures;
+    std::unique_ptr<BuiltDatabase> mGenerationData;
     // The preview's own connection to the starter data, made on its thread.
     std::unique_ptr<BuiltDatabase> mPreviewData;
     std::vector<GenerationOptions> mPreviewed;

@@ -110,7 +110,7 @@ class GenerateRunTest : public QObject {
         core = FakeWizardCore();
         prompts = ScriptedPrompts();
         dir = std::make_unique<QTemporaryDir>();
-        core.MonsterTable = {{"Goblin", "Hills"}, {"Orc", "Hills"}};
+        core.MonsterTable = {{"Hollow Hound", "Hills"}, {"Warden's Hound", "Hills"}};
         window = std::make_unique<frmMirvex>(core, prompts, 1ms);
         QVERIFY(window->Form_Load(frmMirvex::Splash::Skip));
         window->show();

@@ -6,7 +6,7 @@
 //   MIRVEX_SCREENSHOTS  where the page's screenshots go (default build-web/screenshots)
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdir, readdir, readFile, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, readdir, readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
@@ -419,6 +419,32 @@ describe('the page', () => {
       await pageReady(page);
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'failed');
       assert.match(await page.textContent('#lblProblem'), /^Mirvex cannot start: .*database/);
+      await context.close();
+    } finally {
+      await broken.close();
+    }
+  });
+
+  test('a fault of the database ends Generate with the core\'s message, and nothing is made', async () => {
+    const faulty = path.join(scratch.folder, 'faulty.mdb');
+    await copyFile(path.join(siteFolder, 'Mirvex.mdb'), faulty);
+    await execute('sqlite3', [faulty, 'DROP TABLE M2Treas;']);
+    const broken = await serveSite({ replace: { '/Mirvex.mdb': await readFile(faulty) } });
+    try {
+      const hash = address({ levels: '2', seed: '5', monFromLevel: '1', monToLevel: '10', everyRoomEncounter: true,
+        monsters: ['Alley Cutpurse'] });
+      const { page, context } = await openPage(browser, `${broken.url}#${hash}`);
+      const message = /Level 1, room 1: Reference database ".*": no table M2Treas\. Mend the reference database; mirvex-cli --check-database lists every fault it finds in it\.$/;
+      // The preview makes the same level, and says so too.
+      await page.waitForFunction(() => document.body.dataset.state === 'ready'
+        && /M2Treas/.test(document.getElementById('lblPreview').textContent));
+      assert.match(await page.textContent('#lblPreview'), message);
+      const run = await generate(page);
+      assert.match(run.problem, /^The dungeon could not be generated\.\n\n/);
+      assert.match(run.problem, message);
+      assert.equal(run.state, 'ready');
+      assert.deepEqual(run.files, []);
+      assert.equal(await page.isHidden('#Downloads'), true);
       await context.close();
     } finally {
       await broken.close();
