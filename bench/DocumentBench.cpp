@@ -12,6 +12,10 @@
 // BM_DocumentWithJson makes the same documents alone and together with their
 // JSON export, alternately in one run, and reports json_ratio: the time of
 // document and JSON divided by the time of the document alone.
+//
+// BM_HtmlAgainstDocument makes the same dungeon as the RTF document alone and
+// as the HTML page alone (mirvex-cli --html), alternately in one run, and
+// reports html_ratio: the time of the page divided by the time of the document.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +27,7 @@
 
 #include "BenchSupport.h"
 #include "base/RandomSource.h"
+#include "export/HtmlExport.h"
 #include "export/JsonExport.h"
 #include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
@@ -136,6 +141,40 @@ void BM_DocumentWithJson(benchmark::State& state) {
     std::filesystem::remove(jsonPath);
 }
 BENCHMARK(BM_DocumentWithJson)
+    ->ArgNames({"max_rooms"})
+    ->Arg(30)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HtmlAgainstDocument(benchmark::State& state) {
+    ShippedData& shipped = Shipped();
+    const GenerationOptions options =
+        WholeDocument(10, static_cast<int>(state.range(0)), shipped.Monsters);
+    SeededRandomSource random(1);
+    Generator generator(random, shipped.Data, shipped.Queries);
+    const std::string path = BenchPath(Storage::Memory, "document.rtf");
+    const std::string htmlPath = BenchPath(Storage::Memory, "document.html");
+    double document = 0;
+    double page = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        generator.Generate(options, path);
+        const Clock::time_point middle = Clock::now();
+        HtmlExport html(htmlPath);
+        generator.Generate(options, html);
+        const Clock::time_point end = Clock::now();
+        document += std::chrono::duration<double>(middle - start).count();
+        page += std::chrono::duration<double>(end - middle).count();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["document_ms"] = document / iterations * 1e3;
+    state.counters["html_ms"] = page / iterations * 1e3;
+    state.counters["html_ratio"] = page / document;
+    state.counters["html_bytes"] = static_cast<double>(std::filesystem::file_size(htmlPath));
+    std::filesystem::remove(path);
+    std::filesystem::remove(htmlPath);
+}
+BENCHMARK(BM_HtmlAgainstDocument)
     ->ArgNames({"max_rooms"})
     ->Arg(30)
     ->Arg(60)

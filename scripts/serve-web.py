@@ -26,10 +26,13 @@ import urllib.parse
 
 # The page's own policy (its <meta> holds the same, less what only a header
 # can say): only the site's own scripts, the core's WebAssembly compiled from
-# them, and nothing loaded from anywhere else.
+# them, and nothing loaded from anywhere else. The Read view's frame shows the
+# dungeon's own page from a blob: address, under this policy: its style sheet
+# is allowed by its hash (tests/web/reading.test.mjs checks it).
 CONTENT_SECURITY_POLICY = (
-    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-    "img-src 'self' blob: data:; connect-src 'self'; worker-src 'self'; manifest-src 'self'; "
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; "
+    "style-src 'self' 'sha256-BIT+BoJoxyDg12kpuyvgk/39j47A07SSFeNCTvq+wkk='; "
+    "img-src 'self' blob: data:; connect-src 'self'; frame-src blob:; worker-src 'self'; manifest-src 'self'; "
     "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"
 )
 

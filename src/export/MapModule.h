@@ -31,6 +31,10 @@ class MapWriters {
     virtual std::unique_ptr<MapFiles> Files(const MapExportOptions& options) const = 0;
     // The document's maps drawn as pictures at print resolution.
     virtual std::unique_ptr<MapPictureMaker> PrintedPictures() const = 0;
+    // The dungeon as Markdown notes in the folder, each level's beside its
+    // map's SVG file (MarkdownExport); the folder is made ready as Files
+    // makes it.
+    virtual std::unique_ptr<MapFiles> Markdown(const std::string& folder) const = 0;
 };
 
 // The name of the function the module exports: it returns a new MapWriters

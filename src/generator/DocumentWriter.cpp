@@ -1,5 +1,7 @@
 #include "generator/DocumentWriter.h"
 
+#include <algorithm>
+
 #include "generator/AppendixParagraphs.h"
 #include "generator/RoomKeyParagraphs.h"
 #include "layout/GridDrawing.h"
@@ -7,18 +9,23 @@
 
 namespace mirvex {
 
-void WriteShape(cRTFFile& doc, const MapShape& shape) {
+std::int32_t DocumentMapDrop(const MapGeometry& geometry) {
+    const std::int32_t smallGridTop = MapGeometry::ForMaxRooms(0).PointX(1);
+    return std::max(0, smallGridTop - geometry.PointX(1));
+}
+
+void WriteShape(cRTFFile& doc, const MapShape& shape, std::int32_t drop) {
     // The document's shape calls take the vertical coordinate first.
     if (shape.Kind == MapShapeKind::Line) {
-        doc.DrawLine(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Color);
+        doc.DrawLine(shape.From.Y + drop, shape.From.X, shape.To.Y + drop, shape.To.X, shape.Color);
     } else {
-        doc.DrawRec(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Text, shape.FontSize,
-                    shape.Blank);
+        doc.DrawRec(shape.From.Y + drop, shape.From.X, shape.To.Y + drop, shape.To.X, shape.Text,
+                    shape.FontSize, shape.Blank);
     }
 }
 
-void WriteDrawing(cRTFFile& doc, const MapDrawing& drawing) {
-    for (const MapShape& shape : drawing.Shapes()) WriteShape(doc, shape);
+void WriteDrawing(cRTFFile& doc, const MapDrawing& drawing, std::int32_t drop) {
+    for (const MapShape& shape : drawing.Shapes()) WriteShape(doc, shape, drop);
 }
 
 DocumentWriter::DocumentWriter(std::string outputPath, std::function<void()> levelsWritten)
@@ -44,7 +51,8 @@ void DocumentWriter::BeginDungeon(const DungeonHeader& header) {
 }
 
 void DocumentWriter::WritePicture(const MapPicture& picture) {
-    mDoc.DrawPicture(picture.TopLeft.Y, picture.TopLeft.X, picture.BottomRight.Y,
+    const std::int32_t drop = DocumentMapDrop(mGeometry);
+    mDoc.DrawPicture(picture.TopLeft.Y + drop, picture.TopLeft.X, picture.BottomRight.Y + drop,
                      picture.BottomRight.X, picture.Png, picture.PixelWidth, picture.PixelHeight);
 }
 
@@ -76,7 +84,7 @@ void DocumentWriter::AddLevel(const Level& level) {
     if (mPictures != nullptr) {
         WritePicture(mPictures->Draw(level.Drawing, mGeometry));
     } else {
-        WriteDrawing(mDoc, level.Drawing);
+        WriteDrawing(mDoc, level.Drawing, DocumentMapDrop(mGeometry));
     }
     mDoc.InsertText("Traps", &Attr(12, false, true));
     WriteTrapList(mDoc, Attr(8, false, false), level.Traps);
@@ -86,7 +94,7 @@ void DocumentWriter::AddLevel(const Level& level) {
         if (mPictures != nullptr) {
             WritePicture(mPlayersGridPicture);
         } else {
-            WriteDrawing(mDoc, mPlayersGrid);
+            WriteDrawing(mDoc, mPlayersGrid, DocumentMapDrop(mGeometry));
         }
         mDoc.InsertPageBreak();
     }

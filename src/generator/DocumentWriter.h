@@ -55,9 +55,26 @@ class DocumentWriter : public DungeonListener {
     MapPicture mPlayersGridPicture;  // with pictures: the same for every level
 };
 
+// How far below its own place the document draws a map of the geometry, as
+// shapes or as a picture, in map units: 10 on the large map, 0 on the small one.
+//
+// A map is anchored to the paragraph that follows it ("Traps", or the page
+// break after a players' grid) and placed from that paragraph's top. The small
+// grid begins 6 units (168 twips) below it. The large one would begin 4 units
+// above it, a trap letter near its top edge 6 and its picture 5 to 7 units
+// above; LibreOffice moves the text above such a shape out of its way, which
+// moves the paragraph it is anchored to, which moves the shape again. It gives
+// up half way: the map pushed down and cut off at the foot of the page, the
+// paragraphs after it (the trap list) not shown at all, the heading under the
+// picture. Drawn 10 units lower, the large grid takes the small grid's place
+// on the page, 168 to 10248 twips down, and nothing reaches above its
+// paragraph.
+std::int32_t DocumentMapDrop(const MapGeometry& geometry);
+
 // Draws one shape, or every shape of a drawing in order, into the document at
-// the document's draw scale: what the document's map is made of.
-void WriteShape(cRTFFile& doc, const MapShape& shape);
-void WriteDrawing(cRTFFile& doc, const MapDrawing& drawing);
+// the document's draw scale, `drop` map units lower than the shape says:
+// what the document's map is made of.
+void WriteShape(cRTFFile& doc, const MapShape& shape, std::int32_t drop = 0);
+void WriteDrawing(cRTFFile& doc, const MapDrawing& drawing, std::int32_t drop = 0);
 
 }  // namespace mirvex

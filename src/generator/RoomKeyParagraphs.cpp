@@ -2,24 +2,12 @@
 
 #include <array>
 
-#include "base/NumberText.h"
+#include "generator/DocumentTexts.h"
 #include "rtf/RtfEscape.h"
 
 namespace mirvex {
 
 namespace {
-
-constexpr std::array<const char*, 10> kHeadings = {"Monster", "XP",    "Treasure", "AC", "Att#",
-                                                   "Move",    "Damage", "THAC0",   "HD", "HP"};
-
-// The treasure the monster carries, and under it "In Lair" for its lair
-// treasure: a line break readers show, where a raw one let them run the two
-// together.
-std::string TreasureCell(const EncounterRow& row) {
-    std::string cell = EscapeRtfLines(row.Treasure);
-    if (row.InLair) cell += cell.empty() ? "In Lair" : "\\line In Lair";
-    return cell;
-}
 
 // The three code words of the hit dice have always ended with a line break in
 // their cell; readers do not show it.
@@ -28,35 +16,13 @@ std::string HitDiceCell(const std::string& hitDice) {
     return word ? hitDice + "\r\n" : hitDice;
 }
 
-std::string ItemsLine(const std::vector<std::string>& items) {
-    std::string line;
-    for (const std::string& item : items) {
-        if (!line.empty()) line += "; ";
-        line += item;
-    }
-    return line;
-}
-
 // "       12 gp,       a sword(+1) (50 gp)": every piece of the hoard on one
 // line, each after seven spaces.
 std::string HoardLine(const Hoard& hoard) {
     std::string text;
-    const auto next = [&] {
+    for (const std::string& piece : HoardPieces(hoard)) {
         if (!text.empty()) text += ",";
-        text += "       ";
-    };
-    for (const HoardEntryLine& entry : hoard.Entries) {
-        if (entry.Coins) {
-            next();
-            text += FormatNumber(entry.Count) + " " + entry.Description;
-            continue;
-        }
-        for (const HoardPiece& piece : entry.Pieces) {
-            next();
-            text += entry.Description;
-            if (piece.Magical) text += "(" + std::string(piece.Bonus > 0 ? "+" : "") + FormatNumber(piece.Bonus) + ")";
-            if (piece.Value > 0) text += " (" + FormatNumber(piece.Value) + " gp)";
-        }
+        text += "       " + piece;
     }
     return text;
 }
@@ -65,16 +31,15 @@ std::string HoardLine(const Hoard& hoard) {
 
 TextTable EncounterTable(const std::vector<EncounterRow>& rows) {
     TextTable table(1, 10, 1, static_cast<std::int32_t>(rows.size()) + 1);
-    for (std::int32_t column = 1; column <= 10; ++column) table.At(column, 1) = kHeadings[column - 1];
+    for (std::int32_t column = 1; column <= 10; ++column) table.At(column, 1) = kEncounterHeadings[column - 1];
     std::int32_t at = 2;
     for (const EncounterRow& row : rows) {
-        const std::array<std::string, 10> cells = {
-            EscapeRtfLines(row.Monster), EscapeRtfLines(row.XP),     TreasureCell(row),
-            EscapeRtfLines(row.AC),      EscapeRtfLines(row.Attacks), EscapeRtfLines(row.Move),
-            EscapeRtfLines(row.Damage),  EscapeRtfLines(row.THAC0),  HitDiceCell(row.HitDice),
-            std::to_string(row.HitPoints)};
+        const std::array<std::string, 10> cells = EncounterCells(row);
         for (std::int32_t column = 1; column <= 10; ++column) {
-            table.At(column, at) = cells[static_cast<std::size_t>(column - 1)];
+            const std::string& cell = cells[static_cast<std::size_t>(column - 1)];
+            // The lair treasure's line break becomes a \line; the hit dice and
+            // hit points are the program's own words and numbers.
+            table.At(column, at) = column == 9 ? HitDiceCell(row.HitDice) : column == 10 ? cell : EscapeRtfLines(cell);
         }
         ++at;
     }
@@ -101,7 +66,7 @@ void WriteContentsLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& e
     attr.Set(10, false, true);
     doc.InsertText("   Contents:", &attr);
     attr.Set(8, false, false);
-    doc.InsertText("       Items in this room:  " + EscapeRtfLines(ItemsLine(*entry.Items)), &attr);
+    doc.InsertText("       Items in this room:  " + EscapeRtfLines(ItemsText(*entry.Items)), &attr);
 }
 
 void WriteEncounterLines(cRTFFile& doc, cTextAttributes& attr, const RoomEntry& entry) {

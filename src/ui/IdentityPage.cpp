@@ -52,8 +52,16 @@ IdentityPage BuildIdentityPage(QWidget& page) {
         &page, "chkVttScenes", QStringLiteral("&VTT scenes"),
         QStringLiteral("Also writes each level as a virtual-tabletop scene (.dd2vtt) with walls "
                        "and doors, in the same folder"));
+    controls.chkHtml = AddCheckBox(
+        &page, "chkHtml", QStringLiteral("H&TML"),
+        QStringLiteral("Also writes the dungeon as one web page beside the document, with its "
+                       "name, to read on any screen and print from a browser"));
+    controls.chkMarkdown = AddCheckBox(
+        &page, "chkMarkdown", QStringLiteral("Markdo&wn"),
+        QStringLiteral("Also writes the dungeon as Markdown notes, a file a level with its map, "
+                       "in a folder beside the document named after it (\"-markdown\")"));
     controls.chkPictureMaps =
-        AddRightCheckBox(&page, "chkPictureMaps", QStringLiteral("Dra&w Maps as Pictures:"), false);
+        AddRightCheckBox(&page, "chkPictureMaps", QStringLiteral("Draw Maps as Pi&ctures:"), false);
     controls.chkPictureMaps->setToolTip(QStringLiteral(
         "The document draws each map and players' grid as one picture instead of lines and "
         "boxes: the same on the page, and much quicker for a word processor to open"));
@@ -86,6 +94,8 @@ IdentityPage BuildIdentityPage(QWidget& page) {
     otherOutputs->addWidget(controls.chkJson);
     otherOutputs->addWidget(controls.chkMapPictures);
     otherOutputs->addWidget(controls.chkVttScenes);
+    otherOutputs->addWidget(controls.chkHtml);
+    otherOutputs->addWidget(controls.chkMarkdown);
     otherOutputs->addStretch(1);
     answers->addWidget(
         AddLabel(&page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),

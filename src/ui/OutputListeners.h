@@ -1,5 +1,6 @@
-// The listeners of a wizard run besides the document: the JSON, the map files
-// and the document's maps as pictures, as the window asked for them. The map
+// The listeners of a wizard run besides the document: the JSON, the HTML page,
+// the Markdown notes, the map files and the document's maps as pictures, as
+// the window asked for them. The map
 // code is loaded only when a map is asked for; everything here lives as long
 // as this object, which must outlive the run and the document: made before
 // the document, it goes after it, so the document's leftovers of a cancelled
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "export/HtmlExport.h"
 #include "export/JsonExport.h"
 #include "export/MapModule.h"
 #include "generator/DocumentWriter.h"
@@ -30,8 +32,10 @@ class OutputListeners {
     // Declared first, so that what it made goes before it.
     std::optional<MapModule> mModule;
     std::unique_ptr<MapFiles> mMaps;
+    std::unique_ptr<MapFiles> mNotes;
     std::unique_ptr<MapPictureMaker> mPictures;
     std::optional<JsonExport> mJson;
+    std::optional<HtmlExport> mHtml;
 };
 
 }  // namespace mirvex

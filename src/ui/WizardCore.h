@@ -35,6 +35,9 @@ struct WizardLists {
 // (beside it); each appears only when the whole run succeeds.
 struct WizardOutputs {
     std::optional<std::string> JsonPath;  // the dungeon as JSON
+    std::optional<std::string> HtmlPath;  // the dungeon as one HTML page
+    // The dungeon as Markdown notes, with their maps' SVG files, in this folder.
+    std::optional<std::string> MarkdownFolder;
     // The map files (pictures and VTT scenes), each level's in this folder.
     std::optional<MapExportOptions> Maps;
     bool MapsAsPictures = false;  // the document draws its maps as pictures

@@ -31,6 +31,8 @@ struct IdentityPage {
     QCheckBox* chkJson = nullptr;
     QCheckBox* chkMapPictures = nullptr;
     QCheckBox* chkVttScenes = nullptr;
+    QCheckBox* chkHtml = nullptr;
+    QCheckBox* chkMarkdown = nullptr;
     QCheckBox* chkPictureMaps = nullptr;
     QLabel* lblWebAddress = nullptr;
 };

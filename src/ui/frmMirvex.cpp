@@ -53,6 +53,8 @@ const QString kNotGenerated = QStringLiteral("The dungeon could not be generated
 constexpr const char* kWriteJsonKey = "WriteJson";
 constexpr const char* kWriteMapPicturesKey = "WriteMapPictures";
 constexpr const char* kWriteVttScenesKey = "WriteVttScenes";
+constexpr const char* kWriteHtmlKey = "WriteHtml";
+constexpr const char* kWriteMarkdownKey = "WriteMarkdown";
 constexpr const char* kMapsAsPicturesKey = "MapsAsPictures";
 // The pick lists are at least this many average characters wide, room for most
 // names before the longest one widens them.
@@ -170,7 +172,8 @@ void frmMirvex::WireControls() {
     const IdentityPage& identity = mControls.Identity;
     for (const auto& [box, key] :
          {std::pair{identity.chkJson, kWriteJsonKey}, std::pair{identity.chkMapPictures, kWriteMapPicturesKey},
-          std::pair{identity.chkVttScenes, kWriteVttScenesKey},
+          std::pair{identity.chkVttScenes, kWriteVttScenesKey}, std::pair{identity.chkHtml, kWriteHtmlKey},
+          std::pair{identity.chkMarkdown, kWriteMarkdownKey},
           std::pair{identity.chkPictureMaps, kMapsAsPicturesKey}}) {
         connect(box, &QCheckBox::toggled, this, [this, key = key](bool checked) { RememberChoice(key, checked); });
     }
@@ -213,7 +216,8 @@ void frmMirvex::SetTabOrder() {
         three.Command5,     three.cmdRight[1],      three.txtFilter,     three.List1,
         three.List2,        three.cmdRight[0],      three.cmdLeft[0],    one.txtNumRooms,
         three.chkEveryEncounter, two.txtToLevel,    one.chkAdvGrid,      one.chkJoinEveryRoom,
-        one.chkJson,        one.chkMapPictures,     one.chkVttScenes,    one.chkPictureMaps,
+        one.chkJson,        one.chkMapPictures,     one.chkVttScenes,    one.chkHtml,
+        one.chkMarkdown,    one.chkPictureMaps,
         cmdBack,            cmdNext,                Command4,            seed.Box(),
         seed.Keep(),        seed.NewSeed(),         previewLevel,        zoomFit,
         one.lblWebAddress};
@@ -418,9 +422,9 @@ QString frmMirvex::BesideDocument(const QString& document, const QString& suffix
     return place.dir().filePath(place.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
-QString frmMirvex::MapsFolder(const QString& document) {
+QString frmMirvex::FolderBesideDocument(const QString& document, const QString& suffix) {
     const QFileInfo place(document);
-    return place.dir().filePath(place.completeBaseName() + QStringLiteral("-maps"));
+    return place.dir().filePath(place.completeBaseName() + suffix);
 }
 
 void frmMirvex::RememberChoice(const char* key, bool checked) {
@@ -473,14 +477,22 @@ std::optional<QString> frmMirvex::AskSavePath(FileDialogRequest request,
 QStringList frmMirvex::ExistingOutputsBeside(const QString& path) const {
     const IdentityPage& identity = mControls.Identity;
     QStringList there;
-    if (identity.chkJson->isChecked() && QFileInfo::exists(BesideDocument(path, QStringLiteral("json"))))
-        there << QDir::toNativeSeparators(BesideDocument(path, QStringLiteral("json")));
-    // The map folder's files of this dungeon are replaced; the folder itself
-    // is named, as the person knows it.
-    const QString maps = MapsFolder(path);
-    if ((identity.chkMapPictures->isChecked() || identity.chkVttScenes->isChecked()) &&
-        QFileInfo(maps).isDir() && !QDir(maps).isEmpty())
-        there << QStringLiteral("%1 (the maps in it)").arg(QDir::toNativeSeparators(maps));
+    for (const auto& [box, suffix] : {std::pair{identity.chkJson, QStringLiteral("json")},
+                                      std::pair{identity.chkHtml, QStringLiteral("html")}}) {
+        const QString file = BesideDocument(path, suffix);
+        if (box->isChecked() && QFileInfo::exists(file)) there << QDir::toNativeSeparators(file);
+    }
+    // A folder's files of this dungeon are replaced; the folder itself is
+    // named, as the person knows it.
+    const auto folderInUse = [&](bool asked, const QString& suffix, const QString& what) {
+        const QString folder = FolderBesideDocument(path, suffix);
+        if (asked && QFileInfo(folder).isDir() && !QDir(folder).isEmpty())
+            there << QStringLiteral("%1 (the %2 in it)").arg(QDir::toNativeSeparators(folder), what);
+    };
+    folderInUse(identity.chkMapPictures->isChecked() || identity.chkVttScenes->isChecked(),
+                QStringLiteral("-maps"), QStringLiteral("maps"));
+    folderInUse(identity.chkMarkdown->isChecked(), QStringLiteral("-markdown"),
+                QStringLiteral("notes"));
     return there;
 }
 
@@ -583,9 +595,24 @@ void frmMirvex::Command4_Click() {
         }
         outputs.JsonPath = FromQt(json);
     }
+    if (identity.chkHtml->isChecked()) {
+        const QString html = BesideDocument(path, QStringLiteral("html"));
+        if (QFileInfo(html).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            mPrompts.ShowMessage(this, kProgramName,
+                                 QStringLiteral("The document \"%1\" and its web page would be "
+                                                "the same file. Give the document the extension "
+                                                ".rtf.")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 MessageKind::Warning);
+            return;
+        }
+        outputs.HtmlPath = FromQt(html);
+    }
+    if (identity.chkMarkdown->isChecked())
+        outputs.MarkdownFolder = FromQt(FolderBesideDocument(path, QStringLiteral("-markdown")));
     if (identity.chkMapPictures->isChecked() || identity.chkVttScenes->isChecked()) {
         MapExportOptions maps;
-        maps.Folder = FromQt(MapsFolder(path));
+        maps.Folder = FromQt(FolderBesideDocument(path, QStringLiteral("-maps")));
         maps.Formats.clear();
         if (identity.chkMapPictures->isChecked()) maps.Formats = {MapFormat::Svg, MapFormat::Png};
         if (identity.chkVttScenes->isChecked()) maps.Formats.push_back(MapFormat::Vtt);
@@ -760,7 +787,8 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
     const IdentityPage& identity = mControls.Identity;
     for (const auto& [box, key] :
          {std::pair{identity.chkJson, kWriteJsonKey}, std::pair{identity.chkMapPictures, kWriteMapPicturesKey},
-          std::pair{identity.chkVttScenes, kWriteVttScenesKey},
+          std::pair{identity.chkVttScenes, kWriteVttScenesKey}, std::pair{identity.chkHtml, kWriteHtmlKey},
+          std::pair{identity.chkMarkdown, kWriteMarkdownKey},
           std::pair{identity.chkPictureMaps, kMapsAsPicturesKey}}) {
         const QSignalBlocker quiet(box);  // read, not written back
         box->setChecked(RememberedChoice(key));

@@ -119,8 +119,9 @@ class frmMirvex : public QMainWindow {
     bool MonstersSettled();
     // The file of that suffix beside the document, with the document's name.
     static QString BesideDocument(const QString& document, const QString& suffix);
-    // The folder of the map files beside the document: its name and "-maps".
-    static QString MapsFolder(const QString& document);
+    // A folder beside the document, named after it: "crypt-maps" beside
+    // "crypt.rtf" for the suffix "-maps".
+    static QString FolderBesideDocument(const QString& document, const QString& suffix);
     // A check box's state in the settings store, kept across runs.
     void RememberChoice(const char* key, bool checked);
     bool RememberedChoice(const char* key);

@@ -9,8 +9,8 @@ namespace mirvex {
 
 MapModule::MapModule() {
     throw MirvexError(
-        "This build of mirvex-cli draws no map files or map pictures: leave out --maps and "
-        "--map-style picture, or use the native mirvex-cli.",
+        "This build of mirvex-cli draws no map files or map pictures: leave out --maps, "
+        "--markdown and --map-style picture, or use the native mirvex-cli.",
         ErrorNumber::BadInput, "MapModule");
 }
 

@@ -6,9 +6,9 @@
 //
 // Files live in the module's memory file system: the page writes the reference
 // database there, and profiles are written there by the core's own writers and
-// read back as bytes. The document and the JSON are written by the same writers
-// to devices whose bytes go to JavaScript as they come (binding-post.js), and
-// reach the page as a list of byte arrays.
+// read back as bytes. The document, the JSON and the HTML page are written by
+// the same writers to devices whose bytes go to JavaScript as they come
+// (binding-post.js), and reach the page as lists of byte arrays.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -32,6 +32,7 @@
 #include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "export/FileSlug.h"
+#include "export/HtmlExport.h"
 #include "export/JsonExport.h"
 #include "export/MapFrame.h"
 #include "export/MapLayout.h"
@@ -522,16 +523,22 @@ class Session {
 
         PageOutput document("dungeon.rtf");
         std::optional<PageOutput> json;
+        PageOutput html("dungeon.html");
         DocumentWriter writer(document.Path());
+        // The page to read and print is made with every dungeon: the page's
+        // Read view shows it.
+        HtmlExport htmlExport(html.Path());
         std::optional<PagePictures> pictures;
         if (read.PictureMaps)
             writer.DrawMapsAsPictures(pictures.emplace(givenPictures, options.AdventurersGrid));
         std::optional<JsonExport> jsonExport;
-        LevelCollector levels(DungeonFilesSlug(options.Dungeon, options.Seed),
-                              static_cast<std::int32_t>(read.PixelsPerGrid), read.Scenes);
+        // The first part of every file's name, by the one rule of file names.
+        const std::string slug = DungeonFilesSlug(options.Dungeon, options.Seed);
+        LevelCollector levels(slug, static_cast<std::int32_t>(read.PixelsPerGrid), read.Scenes);
         DungeonListeners listeners;
         listeners.Add(writer);
         if (read.Json) listeners.Add(jsonExport.emplace(json.emplace("dungeon.json").Path()));
+        listeners.Add(htmlExport);
         // Each level's drawing is turned into JSON only for the map files.
         if (read.LevelDrawings) listeners.Add(levels);
         Run(options, listeners, progress);
@@ -545,9 +552,10 @@ class Session {
         val result = val::object();
         result.set("rtf", document.Take());
         result.set("json", json ? json->Take() : val::null());
+        result.set("html", html.Take());
         result.set("levels", levels.Levels());
-        // The first part of every file's name, by the one rule of file names.
-        result.set("name", DungeonFilesSlug(options.Dungeon, options.Seed));
+        // The downloads' names, by the one rule of file names, with map files or without.
+        result.set("name", slug);
         result.set("seed", std::to_string(*options.Seed));
         // The next empty seed box draws a new dungeon, as the wizard's does.
         if (pendingUsed) mPendingSeed = SeededRandomSource::FreshSeed();

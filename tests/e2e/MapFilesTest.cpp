@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "export/CairoHandles.h"
+#include "generator/DocumentWriter.h"
 #include "layout/MapShapes.h"
 #include "model/MapGeometry.h"
 #include "support/TestFiles.h"
@@ -85,9 +86,11 @@ std::unique_ptr<MapRun> MakeRun(int maxRooms, int seed, int pixelsPerGrid) {
         RunCommand(Cli("-o " + Quote(rtf) + " --maps " + Quote(run->dir.File("maps")) +
                        " --levels 1 --no-grid --max-rooms " + std::to_string(maxRooms) +
                        " --seed " + std::to_string(seed) + " --pixels-per-grid " +
-                       std::to_string(pixelsPerGrid) + " --dungeon 'The Sunken Crypt'"));
+                       std::to_string(pixelsPerGrid) + " --dungeon 'The Sunken Crypt' --html " +
+                       Quote(run->dir.File("dungeon.html"))));
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    run->map = test::ReadMap(test::ReadFile(rtf), MapGeometry::DrawScale);
+    run->map = test::ReadMap(test::ReadFile(rtf), MapGeometry::DrawScale,
+                             DocumentMapDrop(run->geometry));
     return run;
 }
 
@@ -170,6 +173,77 @@ SvgReading ReadSvg(const MapRun& run, const std::string& path = "") {
     svg.left = run.geometry.PointX(1) - firstDown / svg.scale;
     svg.top = run.geometry.PointX(1) - firstAcross / svg.scale;
     return svg;
+}
+
+// The HTML page's map is the SVG file's drawing: its picture shows the same
+// part of the map, the same lines and boxes at the same places, and each room
+// number and trap letter where the file sets its glyph, each a link.
+TEST_P(MapFiles, TheHtmlPageDrawsTheSvgFilesMap) {
+    const MapRun& run = ThisRun();
+    const SvgReading svg = ReadSvg(run);
+    const auto read = RunCommand("python3 " + Script("html_map.py") + " " + Quote(run.dir.File("dungeon.html")) + " 1");
+    ASSERT_EQ(read.exitCode, 0) << read.output;
+    std::vector<std::tuple<Segment, std::string>> fromPage, fromSvg;
+    std::vector<Segment> pageBoxes, svgBoxes;
+    struct Text {
+        double x, y;
+        std::string text, link;
+    };
+    std::vector<Text> texts;
+    std::istringstream in(read.output);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream item(line);
+        std::string kind;
+        item >> kind;
+        if (kind == "view") {
+            double left = 0, top = 0, width = 0, height = 0;
+            item >> left >> top >> width >> height;
+            EXPECT_NEAR(left, svg.left, 1e-9);
+            EXPECT_NEAR(top, svg.top, 1e-9);
+            EXPECT_NEAR(width, svg.width / svg.scale, 1e-9);
+            EXPECT_NEAR(height, svg.height / svg.scale, 1e-9);
+        } else if (kind == "line") {
+            double x1, y1, x2, y2;
+            std::string colour;
+            item >> x1 >> y1 >> x2 >> y2 >> colour;
+            fromPage.emplace_back(Normal(x1, y1, x2, y2), colour);
+        } else if (kind == "rect") {
+            double x1, y1, x2, y2;
+            item >> x1 >> y1 >> x2 >> y2;
+            pageBoxes.push_back(Normal(x1, y1, x2, y2));
+        } else if (kind == "text") {
+            Text text;
+            item >> text.x >> text.y >> text.text >> text.link;
+            texts.push_back(text);
+        }
+    }
+    for (const auto& line : svg.lines) {
+        fromSvg.emplace_back(Normal(svg.X(line.x1), svg.Y(line.y1), svg.X(line.x2), svg.Y(line.y2)), line.colour);
+    }
+    for (const Segment& box : svg.boxes)
+        svgBoxes.push_back(Normal(svg.X(box.x1), svg.Y(box.y1), svg.X(box.x2), svg.Y(box.y2)));
+    std::sort(fromPage.begin(), fromPage.end());
+    std::sort(fromSvg.begin(), fromSvg.end());
+    std::sort(pageBoxes.begin(), pageBoxes.end());
+    std::sort(svgBoxes.begin(), svgBoxes.end());
+    EXPECT_EQ(fromPage, fromSvg);
+    EXPECT_EQ(pageBoxes, svgBoxes);
+    ASSERT_FALSE(texts.empty());
+    for (const Text& text : texts) {
+        const bool placed = std::any_of(svg.glyphs.begin(), svg.glyphs.end(), [&](const auto& glyph) {
+            return std::abs(svg.X(glyph.x) - text.x) < 0.01 && std::abs(svg.Y(glyph.y) - text.y) < 0.01;
+        });
+        EXPECT_TRUE(placed) << "\"" << text.text << "\" at " << text.x << ", " << text.y;
+        // A room's number may stand one digit under the other in a narrow box:
+        // each piece links to the room.
+        const bool room = text.text.find_first_not_of("0123456789") == std::string::npos;
+        if (room) {
+            EXPECT_EQ(text.link.rfind("#room-1-", 0), 0u) << text.link;
+            EXPECT_NE(text.link.find(text.text, 8), std::string::npos) << text.link << " " << text.text;
+        } else {
+            EXPECT_EQ(text.link, "#trap-1-" + text.text);
+        }
+    }
 }
 
 // Every line and box of the document's map is in the SVG at the same place,

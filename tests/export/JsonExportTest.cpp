@@ -258,7 +258,11 @@ TEST(JsonExport, TheJsonAndTheDocumentOfOneRunAgree) {
             const int cell = geometry["cell_size"].GetInt();
             const int offset = geometry["offset"].GetInt();
             std::vector<std::string> boxes;
-            for (const test::MapItem& item : test::ReadMap(map, 28)) {
+            MapGeometry mapGeometry;
+            mapGeometry.CellSize = static_cast<std::int16_t>(cell);
+            mapGeometry.MapOffset = static_cast<std::int16_t>(offset);
+            // The document draws the large map lower than its grid lies.
+            for (const test::MapItem& item : test::ReadMap(map, 28, DocumentMapDrop(mapGeometry))) {
                 if (item.type != test::MapItem::Type::Rectangle || !item.text.starts_with(' ')) continue;
                 // top, left, bottom, right in map units: back to cells.
                 boxes.push_back(item.text.substr(1) + ": " + std::to_string((item.a - offset) / cell) + "," +

@@ -319,13 +319,16 @@ TEST(MapPictureStyle, EachMapAndGridIsOnePictureOfItsPlaceAtPrintResolution) {
             ASSERT_EQ(lines[i + 6], "{\\sp{\\sn pib}{\\sv ");
             std::smatch sizes;
             ASSERT_TRUE(std::regex_match(lines[i + 7], sizes, pict)) << lines[i + 7];
-            // The grid's box, from grid point (1, 1) to (N + 1, N + 1), lies inside the picture.
+            // The grid's box, from grid point (1, 1) to (N + 1, N + 1), lies
+            // inside the picture, which the document draws as low as its shapes.
             const int gridStart = geometry.PointX(1) * MapGeometry::DrawScale;
             const int gridEnd = geometry.PointX(geometry.GridSize + 1) * MapGeometry::DrawScale;
+            const int drop = DocumentMapDrop(geometry) * MapGeometry::DrawScale;
             EXPECT_LE(left, gridStart);
-            EXPECT_LE(top, gridStart);
+            EXPECT_LE(top, gridStart + drop);
+            EXPECT_GT(top, 0) << "nothing above the paragraph the picture is anchored to";
             EXPECT_GE(right, gridEnd);
-            EXPECT_GE(bottom, gridEnd);
+            EXPECT_GE(bottom, gridEnd + drop);
             EXPECT_EQ(std::stoi(sizes[3]), right - left);
             EXPECT_EQ(std::stoi(sizes[4]), bottom - top);
             const int pixelWidth = std::stoi(sizes[1]);

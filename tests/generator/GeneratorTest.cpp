@@ -219,7 +219,7 @@ TEST_F(GeneratorTest, EveryLevelDrawsItsMapAndThePlayersGridItsEmptyCopy) {
         const auto fragment = [&](std::size_t from, std::size_t to) {
             std::string text;
             for (std::size_t i = from; i < to; ++i) text += lines[i] + "\r\n";
-            return test::ReadMap(text, 28);
+            return test::ReadMap(text, 28, DocumentMapDrop(MapGeometry::ForMaxRooms(std::stod(c.maxRooms))));
         };
         const auto next = [&](std::size_t from, const std::string& line) {
             return static_cast<std::size_t>(
@@ -338,12 +338,16 @@ TEST(LevelModel, TheRecordedDrawingReplaysAsTheDocumentsMap) {
                 cRTFFile replay;
                 replay.InitClass(dir.File("replay.rtf"));
                 replay.SetDrawScale(MapGeometry::DrawScale);
+                // The large map is drawn lower on the page than it lies on its grid.
+                const std::int32_t drop = DocumentMapDrop(level.Geometry);
+                EXPECT_EQ(drop, level.Geometry.GridSize == 90 ? 10 : 0);
                 for (const MapShape& shape : level.Drawing.Shapes()) {
                     if (shape.Kind == MapShapeKind::Line) {
-                        replay.DrawLine(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Color);
+                        replay.DrawLine(shape.From.Y + drop, shape.From.X, shape.To.Y + drop, shape.To.X,
+                                        shape.Color);
                     } else {
-                        replay.DrawRec(shape.From.Y, shape.From.X, shape.To.Y, shape.To.X, shape.Text,
-                                       shape.FontSize, shape.Blank);
+                        replay.DrawRec(shape.From.Y + drop, shape.From.X, shape.To.Y + drop, shape.To.X,
+                                       shape.Text, shape.FontSize, shape.Blank);
                     }
                 }
                 replay.CloseFile();

@@ -61,7 +61,7 @@ bool NumberAfter(const std::string& text, std::string_view prefix, std::int32_t&
 
 }  // namespace
 
-std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale) {
+std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale, std::int32_t drop) {
     constexpr std::string_view lineEnd =
         "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineColor}{\\sv ";
     constexpr std::string_view textStart = "{\\shptxt \\pard\\plain \\widctlpar\\adjustright \\fs";
@@ -99,11 +99,11 @@ std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale) {
         if (NumberAfter(line, "\\shpleft", value)) {
             left = unscale(value);
         } else if (NumberAfter(line, "\\shptop", value)) {
-            top = unscale(value);
+            top = unscale(value) - drop;
         } else if (NumberAfter(line, "\\shpright", value)) {
             right = unscale(value);
         } else if (NumberAfter(line, "\\shpbottom", value)) {
-            bottom = unscale(value);
+            bottom = unscale(value) - drop;
         } else if (line == "{\\sp{\\sn fFlipV}{\\sv 1}}") {
             flipV = true;
         } else if (line == "{\\sp{\\sn fFlipH}{\\sv 1}}") {

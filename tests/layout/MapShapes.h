@@ -43,8 +43,10 @@ MapItem Rect(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int3
 MapItem Offer(std::int32_t row, std::int32_t column, std::int32_t height, std::int32_t width,
               std::string where);
 
-// The shapes of a document (and the offers a RecordingTraps wrote into it).
-std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale);
+// The shapes of a document (and the offers a RecordingTraps wrote into it), in
+// the map's own units: `drop` is how much lower the document draws the map
+// (DocumentMapDrop).
+std::vector<MapItem> ReadMap(const std::string& rtf, std::int32_t drawScale, std::int32_t drop = 0);
 
 // Trap placement that places nothing but notes every offer, with the number of
 // shapes drawn before it when it watches a drawing.

@@ -381,6 +381,40 @@ class GenerateRunTest : public QObject {
         QVERIFY(!Find<QCheckBox>("chkJson")->isChecked());
     }
 
+    void htmlPageAndMarkdownNotesBesideTheDocument() {
+        Find<QCheckBox>("chkHtml")->click();
+        Find<QCheckBox>("chkMarkdown")->click();
+        QCOMPARE(core.Choices["WriteHtml"], std::string("1"));
+        QCOMPARE(core.Choices["WriteMarkdown"], std::string("1"));
+        prompts.SaveAnswers = {File("crypt.rtf")};
+        Click("Command4");
+        QCOMPARE(core.Outputs.back().HtmlPath, std::optional<std::string>(File("crypt.html").toStdString()));
+        QCOMPARE(core.Outputs.back().MarkdownFolder,
+                 std::optional<std::string>(File("crypt-markdown").toStdString()));
+        const std::string page = ReadFile(File("crypt.html").toStdString());
+        QVERIFY(page.rfind("<!DOCTYPE html>", 0) == 0);
+        QVERIFY(page.find("<h2 id=\"level-1-heading\">Level 1</h2>") != std::string::npos);
+        // A dungeon without a name: its notes carry the seed, as its maps do.
+        const QString slug = QStringLiteral("dungeon-") + QString::number(*core.Generated.back().Seed);
+        QCOMPARE(QDir(File("crypt-markdown")).entryList(QDir::Files),
+                 (QStringList{slug + "-appendices.md", slug + "-level-01.md", slug + "-level-01.svg",
+                              slug + ".md"}));
+
+        // A document named .html would be its own page: refused, nothing written.
+        prompts.SaveAnswers = {File("page.html")};
+        prompts.QuestionAnswers = {0};
+        Click("Command4");
+        QCOMPARE(core.Generated.size(), std::size_t(1));
+        QCOMPARE(prompts.Messages.back().Kind, MessageKind::Warning);
+        QVERIFY(prompts.Messages.back().Text.contains(QStringLiteral("web page")));
+
+        // The next start remembers both ticks.
+        window = std::make_unique<frmMirvex>(core, prompts, 1ms);
+        QVERIFY(window->Form_Load(frmMirvex::Splash::Skip));
+        QVERIFY(Find<QCheckBox>("chkHtml")->isChecked());
+        QVERIFY(Find<QCheckBox>("chkMarkdown")->isChecked());
+    }
+
     void cancelLeavesNoFileAndTheEarlierOne() {
         const QString path = File("crypt.rtf");
         {

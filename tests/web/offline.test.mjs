@@ -115,6 +115,11 @@ test('has no console error under its security policy, which forbids what the sit
     const run = await generate(page);
     assert.equal(run.problem, '');
     assert.ok((await download(page, '#lnkZip')).length > 1000);
+    // The Read view shows the dungeon's own page, styled, under the same policy.
+    await page.click('#cmdRead');
+    await page.waitForFunction(() => document.getElementById('frmRead').contentDocument?.querySelector('#level-1-heading'));
+    assert.notEqual(await page.evaluate(() => getComputedStyle(document.getElementById('frmRead').contentDocument.body).maxWidth), 'none');
+    await page.click('#cmdReadClose');
     await keptForOffline(page);
     assert.deepEqual(errors, []);
     // What the policy forbids, it does forbid: a script written into the page.

@@ -68,6 +68,7 @@ async function cliOutputs(answers, name, options = {}) {
     folder,
     rtf: await readFile(path.join(folder, 'dungeon.rtf')),
     json: await readFile(path.join(folder, 'dungeon.json')),
+    html: await readFile(path.join(folder, 'dungeon.html')),
   };
 }
 
@@ -170,13 +171,14 @@ describe('the page', () => {
     { name: 'every room joined', answers: { levels: '2', maxRooms: '30', joinEveryRoom: true, seed: '4242' } },
   ];
   for (const { name, answers } of matrix) {
-    test(`writes the CLI's RTF and JSON byte for byte: ${name}`, async () => {
+    test(`writes the CLI's RTF, JSON and HTML byte for byte: ${name}`, async () => {
       const { page, context, errors } = await opened(address(answers));
       const run = await generate(page);
       assert.equal(run.problem, '');
       const cli = await cliOutputs(answers, name.replace(/\W+/g, '-'));
       assert.ok((await downloaded(page, '.rtf')).equals(cli.rtf), 'the RTF differs from the CLI\'s');
       assert.ok((await downloaded(page, '.json')).equals(cli.json), 'the JSON differs from the CLI\'s');
+      assert.ok((await downloaded(page, '.html')).equals(cli.html), 'the HTML differs from the CLI\'s');
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -263,6 +265,45 @@ describe('the page', () => {
     }
     assert.deepEqual(errors, []);
     await context.close();
+  });
+
+  test('Read shows the dungeon\'s page beside the downloads, and Print prints it', async () => {
+    const answers = { dungeon: 'The Sunken Crypt', levels: '2', maxRooms: '20', seed: '2024' };
+    for (const [name, viewport, touch] of [['laptop', kLaptop, false], ['tablet', kTablet, true]]) {
+      const { page, context, errors } = await opened(address(answers), { viewport, touch });
+      const run = await generate(page);
+      assert.equal(run.problem, '');
+      assert.ok(run.files.includes('the-sunken-crypt.html'), run.files.join(', '));
+      await page.click('#cmdRead');
+      await page.waitForFunction(() => document.getElementById('dlgRead').open
+        && document.getElementById('frmRead').contentDocument?.querySelector('#level-1-heading'));
+      const shown = await page.evaluate(() => {
+        const reader = document.getElementById('frmRead').contentDocument;
+        return { title: reader.title, html: reader.documentElement.outerHTML.length, label: document.getElementById('lblRead').textContent };
+      });
+      assert.equal(shown.title, 'The Sunken Crypt');
+      assert.equal(shown.label, 'the-sunken-crypt.html');
+      // A room's number on the map leads to its entry inside the view.
+      await page.frameLocator('#frmRead').locator('svg a[href="#room-1-1"]').click();
+      assert.equal(await page.evaluate(() => document.getElementById('frmRead').contentWindow.location.hash), '#room-1-1');
+      await page.screenshot({ path: path.join(screenshots, `page-read-${name}.png`) });
+      // Print asks the browser's print dialog for the dungeon's page alone.
+      await page.evaluate(() => {
+        const reader = document.getElementById('frmRead').contentWindow;
+        window.printed = 0;
+        reader.print = () => { window.printed += 1; };
+      });
+      await page.click('#cmdReadPrint');
+      await page.click('#cmdReadClose');
+      assert.equal(await page.evaluate(() => document.getElementById('dlgRead').open), false);
+      await page.click('#cmdPrint');
+      assert.equal(await page.evaluate(() => window.printed), 2);
+      // The page the view shows is the one downloaded, the CLI's own.
+      const cli = await cliOutputs(answers, `read-${name}`);
+      assert.ok((await downloaded(page, '.html')).equals(cli.html));
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
   });
 
   test('a link with answers and seed makes the same dungeon again', async () => {

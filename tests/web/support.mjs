@@ -16,7 +16,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const repository = path.resolve(here, '../..');
 // playwright-core is pinned with the page's packages, which scripts/build-web.sh
 // installs into its build folder.
-const npmFolder = path.resolve(process.env.MIRVEX_WEB_NPM ?? path.join(repository, 'build-web/npm'));
+export const npmFolder = path.resolve(process.env.MIRVEX_WEB_NPM ?? path.join(repository, 'build-web/npm'));
 const require = createRequire(path.join(npmFolder, 'package.json'));
 const { chromium } = require('playwright-core');
 
@@ -188,13 +188,14 @@ export async function temporaryFolder() {
 const execute = promisify(execFile);
 
 // mirvex-cli with the page's answers, writing into folder; returns its stdout.
-export async function runCli(answers, folder, { document = 'dungeon.rtf', json = true, maps = null, extra = [] } = {}) {
+export async function runCli(answers, folder, { document = 'dungeon.rtf', json = true, html = true, maps = null, extra = [] } = {}) {
   const args = ['--database', path.join(siteFolder, 'Mirvex.mdb'), '-o', path.join(folder, document),
     '--dm', answers.dmName ?? '', '--dungeon', answers.dungeon ?? '', '--adventure', answers.adventure ?? '',
     '--levels', answers.levels ?? '1', '--max-rooms', answers.maxRooms ?? '30',
     '--from-level', answers.monFromLevel ?? '1', '--to-level', answers.monToLevel ?? '1',
     '--terrain', answers.terrain ?? 'Any', '--climate', answers.climate ?? 'Any', '--seed', answers.seed];
   if (json) args.push('--json', path.join(folder, document.replace(/\.rtf$/, '.json')));
+  if (html) args.push('--html', path.join(folder, document.replace(/\.rtf$/, '.html')));
   if (answers.adventurersGrid === false) args.push('--no-grid');
   if (answers.subterranean === false) args.push('--no-subterranean');
   if (answers.everyRoomEncounter) args.push('--every-room-encounter');

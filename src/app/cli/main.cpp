@@ -24,6 +24,7 @@
 #include "base/Error.h"
 #include "base/OutputFiles.h"
 #include "base/RandomSource.h"
+#include "export/HtmlExport.h"
 #include "export/JsonExport.h"
 #include "export/MapModule.h"
 #include "export/MapOptions.h"
@@ -158,6 +159,8 @@ int Run(int argc, char** argv) {
     mirvex::GenerationOptions options;
     std::string output;
     std::string jsonOutput;
+    std::string htmlOutput;
+    std::string markdownFolder;
     std::string mapsFolder;
     std::string mapFormats = "svg,png,vtt";
     std::string mapVariants = "gm,players";
@@ -181,6 +184,12 @@ int Run(int argc, char** argv) {
                    "The RTF document to write (not needed with --json, --maps or a --list option)");
     app.add_option("--json", jsonOutput,
                    "Write the dungeon as JSON to this file as well (or instead of the document)");
+    app.add_option("--html", htmlOutput,
+                   "Write the dungeon as one HTML page to this file as well, to read on any "
+                   "screen and print from a browser");
+    app.add_option("--markdown", markdownFolder,
+                   "Write the dungeon as Markdown notes into this folder (made if missing): a file "
+                   "a level beside its map's SVG, one for the appendices, one linking them");
     auto* mapsOption = app.add_option(
         "--maps", mapsFolder,
         "Write each level's map into this folder (made if missing) as pictures and scenes");
@@ -260,7 +269,8 @@ int Run(int argc, char** argv) {
                        "and print every fault found, one a line; exit 1 when there is any")
             ->expected(0, 1);
     // The check reads the database only; it makes no document, list or profile.
-    for (const char* other : {"--output", "--json", "--maps", "--list-terrains", "--list-climates",
+    for (const char* other : {"--output", "--json", "--html", "--markdown", "--maps", "--list-terrains",
+                              "--list-climates",
                               "--list-monsters", "--profile"}) {
         checkOption->excludes(app.get_option(other));
     }
@@ -278,10 +288,12 @@ int Run(int argc, char** argv) {
         return CheckDatabase(checkPath.empty() ? DatabasePath(database) : checkPath);
     }
     const bool listing = listTerrains || listClimates || listMonsters;
-    const bool generating = !output.empty() || !jsonOutput.empty() || !mapsFolder.empty();
+    const bool generating = !output.empty() || !jsonOutput.empty() || !htmlOutput.empty() ||
+                            !markdownFolder.empty() || !mapsFolder.empty();
     if (!generating && !listing && !saveProfile) {
-        std::cerr << "mirvex-cli: -o/--output, --json or --maps is required: name the document, "
-                     "the JSON file or the map folder to write (see --help)\n";
+        std::cerr << "mirvex-cli: -o/--output, --json, --html, --markdown or --maps is required: "
+                     "name the document, the JSON file, the HTML page or the folder to write (see "
+                     "--help)\n";
         return 2;
     }
     if (!output.empty() && !jsonOutput.empty() && SameFile(output, jsonOutput)) {
@@ -293,7 +305,7 @@ int Run(int argc, char** argv) {
     if (app.count("--levels") != 0) Require(mirvex::LevelsProblem(options.Levels));
     if (app.count("--from-level") != 0) Require(mirvex::MonsterLevelProblem(options.MonFromLevel, true));
     if (app.count("--to-level") != 0) Require(mirvex::MonsterLevelProblem(options.MonToLevel, false));
-    CheckOutputs({output, jsonOutput, saveProfile.value_or("")});
+    CheckOutputs({output, jsonOutput, htmlOutput, saveProfile.value_or("")});
     if (mapStyle == "picture" && output.empty()) {
         std::cerr
             << "mirvex-cli: --map-style draws the document's maps; name the document with -o\n";
@@ -396,11 +408,13 @@ int Run(int argc, char** argv) {
     // everything it makes.
     const bool picturedMaps = mapStyle == "picture" && !output.empty();
     std::optional<mirvex::MapModule> mapModule;
-    if (!mapsFolder.empty() || picturedMaps) mapModule.emplace();
+    if (!mapsFolder.empty() || !markdownFolder.empty() || picturedMaps) mapModule.emplace();
     std::unique_ptr<mirvex::MapFiles> maps;
     if (!mapsFolder.empty())
         maps = mapModule->Writers().Files(
             mirvex::MapExportOptions{mapsFolder, formats, variants, pixelsPerGrid});
+    std::unique_ptr<mirvex::MapFiles> notes;
+    if (!markdownFolder.empty()) notes = mapModule->Writers().Markdown(markdownFolder);
     std::unique_ptr<mirvex::MapPictureMaker> printedMaps;
     if (picturedMaps) printedMaps = mapModule->Writers().PrintedPictures();
 
@@ -413,6 +427,7 @@ int Run(int argc, char** argv) {
     std::vector<std::string> written;
     std::optional<mirvex::DocumentWriter> document;
     std::optional<mirvex::JsonExport> json;
+    std::optional<mirvex::HtmlExport> html;
     if (!output.empty()) {
         listeners.Add(document.emplace(output));
         if (printedMaps) document->DrawMapsAsPictures(*printedMaps);
@@ -422,14 +437,23 @@ int Run(int argc, char** argv) {
         listeners.Add(json.emplace(jsonOutput));
         written.push_back(jsonOutput);
     }
+    if (!htmlOutput.empty()) {
+        listeners.Add(html.emplace(htmlOutput));
+        written.push_back(htmlOutput);
+    }
     // A dungeon of no levels has no maps: the folder is not kept either.
     if (maps) {
         maps->AddTo(listeners);
         if (mirvex::LevelCount(options) > 0) written.push_back("the maps in " + mapsFolder);
     }
+    if (notes) {
+        notes->AddTo(listeners);
+        written.push_back("the Markdown notes in " + markdownFolder);
+    }
     generator.Generate(options, listeners);
     std::cerr << notice << sceneNotice;
-    std::ostream& closing = WritesStandardOutput({output, jsonOutput}) ? std::cerr : std::cout;
+    std::ostream& closing =
+        WritesStandardOutput({output, jsonOutput, htmlOutput}) ? std::cerr : std::cout;
     if (written.empty()) {
         closing << "Wrote no file: the dungeon has no levels, so no maps; seed " << *options.Seed
                 << "\n";

@@ -536,6 +536,8 @@ function offerDownload(name, blob) {
 
 let run = null;
 let downloadAddresses = [];
+// The dungeon's HTML page of the last run: its address and file name.
+let readable = null;
 // The last run's files, for "Download everything (ZIP)", and the ZIP once made.
 let lastRun = null;
 
@@ -693,6 +695,10 @@ function showDownloads(made) {
   });
   $('lstDownloads').replaceChildren(...items);
   $('lnkZip').dataset.file = lastRun.name;
+  const page = files.findIndex((file) => file.name.endsWith('.html') && !file.name.includes('/'));
+  readable = page < 0 ? null : { address: items[page].querySelector('a').href, name: files[page].name };
+  $('cmdRead').disabled = $('cmdPrint').disabled = readable === null;
+  closeReader();
   $('lblDownloads').textContent = `Dungeon Complete: seed ${made.seed}`;
   // How long the core took, for the benchmark to read.
   $('Downloads').dataset.coreMilliseconds = String(made.coreMilliseconds);
@@ -729,6 +735,41 @@ async function downloadEverything() {
     }
   }
   if (wanted === lastRun) offerDownload(wanted.name, wanted.zip);
+}
+
+// ---- Read and Print -------------------------------------------------------------------
+
+// The Read view's frame, showing the last run's page once it has loaded.
+async function readerFrame() {
+  const frame = $('frmRead');
+  if (frame.dataset.address !== readable.address) {
+    frame.dataset.address = readable.address;
+    const loaded = new Promise((resolve) => frame.addEventListener('load', resolve, { once: true }));
+    frame.src = readable.address;
+    await loaded;
+  }
+  return frame;
+}
+
+async function openReader() {
+  if (!readable) return;
+  $('lblRead').textContent = readable.name;
+  $('dlgRead').showModal();
+  await readerFrame();
+  document.dispatchEvent(new CustomEvent('mirvex:read', { detail: { name: readable.name } }));
+}
+
+function closeReader() {
+  if ($('dlgRead').open) $('dlgRead').close();
+}
+
+// The browser's print dialog for the dungeon's page alone, with the page's
+// own print styles; "Save as PDF" there makes a PDF on any system.
+async function printReadable() {
+  if (!readable) return;
+  const frame = await readerFrame();
+  frame.contentWindow.focus();
+  frame.contentWindow.print();
 }
 
 function sizeText(bytes) {
@@ -830,6 +871,10 @@ function wireControls() {
     if (event.data && /[^0-9]/.test(event.data)) event.preventDefault();
   });
   $('cmdCancel').addEventListener('click', cancel);
+  $('cmdRead').addEventListener('click', openReader);
+  $('cmdPrint').addEventListener('click', printReadable);
+  $('cmdReadPrint').addEventListener('click', printReadable);
+  $('cmdReadClose').addEventListener('click', closeReader);
   $('cmdOpenProfile').addEventListener('click', () => $('fileProfile').click());
   $('fileProfile').addEventListener('change', () => {
     const [file] = $('fileProfile').files;

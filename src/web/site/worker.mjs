@@ -122,13 +122,14 @@ async function generate(id, answers) {
     return true;
   }, pictures);
   const coreMilliseconds = performance.now() - started;
-  // The document and the JSON come as the blocks the core wrote them in: they
+  // The document, the JSON and the HTML page come as the blocks the core wrote them in: they
   // go to the page as they are, for a Blob to hold.
   const files = [];
   // The name the core gives the dungeon's files, as mirvex-cli names them.
   const name = made.name;
   files.push({ name: `${name}.rtf`, blocks: made.rtf, type: 'application/rtf' });
   if (made.json) files.push({ name: `${name}.json`, blocks: made.json, type: 'application/json' });
+  files.push({ name: `${name}.html`, blocks: made.html, type: 'text/html' });
   const folder = `${name}-maps/`;
   const formats = new Set(answers.mapFormats);
   const variants = answers.mapVariants.length ? answers.mapVariants : ['gm'];
