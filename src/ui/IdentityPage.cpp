@@ -1,4 +1,6 @@
 // Page 1: the names of the dungeon, its levels and rooms, and what is written.
+#include <array>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -89,16 +91,18 @@ IdentityPage BuildIdentityPage(QWidget& page) {
     int row = 4;
     answers->addWidget(controls.chkAdvGrid, row, 0, Qt::AlignRight);
     answers->addWidget(controls.chkJoinEveryRoom, row++, 1, 1, 4);
-    // The other outputs, remembered for the next start rather than kept in a profile.
-    auto* otherOutputs = new QHBoxLayout;
-    otherOutputs->addWidget(controls.chkJson);
-    otherOutputs->addWidget(controls.chkMapPictures);
-    otherOutputs->addWidget(controls.chkVttScenes);
-    otherOutputs->addWidget(controls.chkHtml);
-    otherOutputs->addWidget(controls.chkMarkdown);
-    otherOutputs->addStretch(1);
+    // The other outputs, remembered for the next start rather than kept in a
+    // profile: three ticks a row, in columns, so the page keeps its width when
+    // the screen is small or the text large.
+    auto* otherOutputs = new QGridLayout;
+    const std::array<QCheckBox*, 5> outputTicks = {controls.chkJson, controls.chkMapPictures,
+                                                   controls.chkVttScenes, controls.chkHtml,
+                                                   controls.chkMarkdown};
+    for (std::size_t i = 0; i < outputTicks.size(); ++i)
+        otherOutputs->addWidget(outputTicks[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
+    otherOutputs->setColumnStretch(3, 1);
     answers->addWidget(
-        AddLabel(&page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),
+        AddLabel(&page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignTop),
         row, 0);
     answers->addLayout(otherOutputs, row++, 1, 1, 4);
     answers->addWidget(controls.chkPictureMaps, row++, 0, Qt::AlignRight);
