@@ -51,10 +51,7 @@ BENCHMARK(BM_SaveProfile)->Arg(10)->Arg(500)->Arg(2000)->Arg(32767)->Unit(benchm
 void BM_LoadProfile(benchmark::State& state) {
     const std::string path = BenchPath();
     mirvex::SaveProfile(path, ManyMonsters(state.range(0)));
-    for (auto _ : state) {
-        mirvex::ProfileAnswers answers;
-        benchmark::DoNotOptimize(mirvex::LoadProfile(path, answers));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(mirvex::ReadProfileEntries(path));
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
     fs::remove(path);
 }
@@ -82,10 +79,7 @@ void BM_LoadWorstProfile(benchmark::State& state) {
     }
     const std::string path = BenchPath();
     WriteBytes(path, bytes);
-    for (auto _ : state) {
-        mirvex::ProfileAnswers answers;
-        benchmark::DoNotOptimize(mirvex::LoadProfile(path, answers));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(mirvex::ReadProfileEntries(path));
     state.counters["bytes"] = static_cast<double>(bytes.size());
     fs::remove(path);
 }

@@ -3,14 +3,19 @@
 // that does not start with a number reads as 0, and what FormatNumber writes
 // reads back to the very same rendering, so a level box that normalises its
 // text twice shows the same thing twice. Arbitrary doubles are formatted too,
-// and read back within the fifteen digits the rendering keeps.
+// and read back within the fifteen digits the rendering keeps. A text read
+// whole (a profile's or a flag's level) is a finite number whose rendering
+// reads whole as itself, and the levels rule passes only whole numbers from 0
+// to 100.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "base/NumberText.h"
+#include "generator/AnswerRules.h"
 
 namespace {
 
@@ -36,6 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(mirvex::StartsWithNumber(text) || value == 0.0, "a text without a number reads as 0",
           Visible(text));
     CheckRendering(FormatNumber(value), "text " + Visible(text));
+    if (const std::optional<double> whole = mirvex::ReadWholeNumber(text)) {
+        Check(std::isfinite(*whole) && *whole == value, "a whole number is its leading number", Visible(text));
+        Check(mirvex::ReadWholeNumber(FormatNumber(*whole)).has_value(), "a rendering reads whole",
+              Visible(text));
+    }
+    if (mirvex::LevelsProblem(text).empty()) {
+        const double levels = ReadLeadingNumber(text);
+        Check(levels >= 0 && levels <= mirvex::kLevelsHighest && levels == std::floor(levels),
+              "the levels taken are a whole number from 0 to 100", Visible(text));
+    }
 
     if (size >= sizeof(double)) {
         double any = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "base/Error.h"
 #include "base/TextLength.h"
 #include "rtf/Windows1252.h"
 #include "settings/DungeonProfile.h"
@@ -68,8 +69,11 @@ void CheckThroughStore(const std::string& bytes, const std::string& section,
     (void)store.Value(key);
     std::vector<std::string> list;
     store.GetList("Monsters", list);
-    mirvex::ProfileAnswers answers;
-    (void)mirvex::LoadProfile(path, answers);
+    try {
+        (void)mirvex::ReadProfileEntries(path);
+    } catch (const mirvex::MirvexError&) {
+        // Not a profile: told, never a crash.
+    }
 
     const bool storable = ProgramText(section) && ProgramText(entry) && ProgramText(value) &&
                           entry.find('\\') == std::string::npos &&

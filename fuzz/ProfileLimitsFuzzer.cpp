@@ -18,7 +18,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -40,13 +39,18 @@ void WriteAll(const std::string& path, const std::string& bytes) {
 
 // Whether the file or stream was read (true) or refused (false).
 bool Readable(const std::string& path) {
+    mirvex::ProfileDocument document;
     try {
-        mirvex::ProfileAnswers answers;
-        mirvex::LoadProfile(mirvex::ReadProfileFile(path), path, answers);
-        return true;
+        document = mirvex::ReadProfileFile(path);
     } catch (const mirvex::MirvexError&) {
         return false;
     }
+    // What was read opens, or is told to be no profile: nothing else happens.
+    try {
+        (void)mirvex::ReadProfileEntries(document, path);
+    } catch (const mirvex::MirvexError&) {
+    }
+    return true;
 }
 
 bool ReadableAsPipe(const std::string& bytes) {
@@ -121,22 +125,19 @@ void CheckRoundTrip(FuzzedDataProvider& input) {
         Check(ReadAll(path) == before, "a refused save leaves the file as it was", detail);
         return;
     }
-    mirvex::ProfileAnswers opened;
-    opened.Monsters.clear();
-    mirvex::LoadProfile(path, opened);
+    const mirvex::ProfileEntries opened = mirvex::ReadProfileEntries(path);
     Check(opened.DMName == answers.DMName && opened.Adventure == answers.Adventure &&
               opened.Dungeon == answers.Dungeon && opened.Levels == answers.Levels &&
               opened.MonFromLevel == answers.MonFromLevel &&
               opened.MonToLevel == answers.MonToLevel &&
-              opened.Subterranean == answers.Subterranean &&
-              opened.JoinEveryRoom == answers.JoinEveryRoom,
+              opened.ChkSub == (answers.Subterranean ? "1" : "0") &&
+              opened.JoinEveryRoom == (answers.JoinEveryRoom ? "1" : "0"),
           "every text opens as it was saved", detail);
-    // The list opens as saved, less the names that read back empty and the
-    // repeats an open adds once.
+    // The list opens as saved, less the names that read back empty (the
+    // answer rules take a repeated name once).
     std::vector<std::string> expected;
-    std::unordered_set<std::string> seen;
     for (const std::string& name : answers.Monsters) {
-        if (!mirvex::TrimBlanks(name).empty() && seen.insert(name).second) expected.push_back(name);
+        if (!mirvex::TrimBlanks(name).empty()) expected.push_back(name);
     }
     Check(opened.Monsters == expected, "the monsters open as they were saved", detail);
     Check(ReadAll(path).find("\r\n[Custom]\r\nKept=yes\r\n") != std::string::npos,

@@ -45,10 +45,11 @@ mkdir -p "$out/headers"
 ln -sfn /usr/include/rapidjson "$out/headers/rapidjson"
 ln -sfn /usr/include/CLI "$out/headers/CLI"
 
-# The reference database, built from data/ by the native builder.
+# The reference database, built from data/ by the native builder, and the
+# ASCII spellings of file names, written from the machine's GLib.
 cmake -S "$here" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DMIRVEX_BUILD_GUI=OFF \
     -DMIRVEX_BUILD_TESTS=OFF -DMIRVEX_BUILD_BENCHMARKS=OFF > /dev/null
-cmake --build "$out/native" --target mirvex_database --parallel "$jobs" > /dev/null
+cmake --build "$out/native" --target mirvex_database mirvex_ascii_table --parallel "$jobs" > /dev/null
 
 # The core, its binding and Node's mirvex-cli, in one Release configuration.
 launcher=()
@@ -56,7 +57,8 @@ if command -v ccache > /dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 emcmake cmake -S "$here" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
-    -DMIRVEX_SQLITE_SOURCE="$sqlite" -DMIRVEX_WEB_HEADERS="$out/headers" > /dev/null
+    -DMIRVEX_SQLITE_SOURCE="$sqlite" -DMIRVEX_WEB_HEADERS="$out/headers" \
+    -DMIRVEX_ASCII_TABLE_DIR="$out/native/generated" > /dev/null
 cmake --build "$out/wasm" --target mirvex-web mirvex-cli-node --parallel "$jobs"
 
 # The site, laid anew so no file of an earlier build lingers.

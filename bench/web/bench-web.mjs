@@ -63,9 +63,14 @@ for (let run = 0; run < runs; ++run) {
 }
 
 // A Generate: from the press to the downloads offered, by the page's clock.
+// No monster is chosen, so the page asks, as the wizard does; it is answered
+// at once with "No Monsters", as mirvex-cli is given --no-monsters.
 async function generated(page) {
   return page.evaluate(() => new Promise((resolve) => {
     const pressed = performance.now();
+    document.addEventListener('mirvex:question', () => {
+      [...document.querySelectorAll('#barAnswers button')].find((button) => button.textContent === 'No Monsters').click();
+    }, { once: true });
     document.addEventListener('mirvex:generated', () => resolve(performance.now() - pressed), { once: true });
     document.getElementById('Command4').click();
   }));

@@ -42,7 +42,13 @@ int DigitValue(char c, int radix) {
 // &H and &O numbers: up to four hex (six octal) digits are a 16-bit signed value,
 // longer ones a 32-bit signed value, as the traditional reading does ("&HFFFF" is
 // -1). Digits past what 32 bits hold end the number.
-std::optional<double> ReadRadix(const std::string& text, std::size_t start, int radix) {
+struct ReadPart {
+    double Value = 0;
+    std::size_t Length = 0;  // of the blank-free text that was read
+    bool OutOfRange = false;  // beyond a double: read as its largest value
+};
+
+std::optional<ReadPart> ReadRadix(const std::string& text, std::size_t start, int radix) {
     const std::size_t maxDigits16 = radix == 16 ? 4 : 6;
     const std::uint64_t limit32 = 0xFFFFFFFFULL;
     std::uint64_t value = 0;
@@ -57,9 +63,11 @@ std::optional<double> ReadRadix(const std::string& text, std::size_t start, int 
     }
     if (digits == 0) return std::nullopt;
     if (digits <= maxDigits16 && value <= 0xFFFF) {
-        return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+        return ReadPart{static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(value))),
+                        start + digits};
     }
-    return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+    return ReadPart{static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value))),
+                    start + digits};
 }
 
 // The decimal form: [sign] digits [. digits] [E|D [sign] digits]. Returns the
@@ -84,8 +92,7 @@ std::size_t DecimalLength(const std::string& text) {
     return i;
 }
 
-std::optional<double> Read(std::string_view input) {
-    const std::string text = WithoutBlanks(input);
+std::optional<ReadPart> Read(const std::string& text) {
     if (text.size() >= 2 && text[0] == '&') {
         if (text[1] == 'h' || text[1] == 'H') return ReadRadix(text, 2, 16);
         if (text[1] == 'o' || text[1] == 'O') return ReadRadix(text, 2, 8);
@@ -103,23 +110,33 @@ std::optional<double> Read(std::string_view input) {
     if (number[0] == '+' || negative) number.erase(0, 1);
     double value = 0;
     const auto result = DoubleFromChars(number.data(), number.data() + number.size(), value);
+    bool tooLarge = false;
     if (result.ec == std::errc::result_out_of_range) {
         const std::size_t exponent = number.find('e');
         const bool tiny = exponent != std::string::npos && exponent + 1 < number.size() &&
                           number[exponent + 1] == '-';
         value = tiny ? 0.0 : DBL_MAX;
+        tooLarge = !tiny;
     }
-    return negative ? -value : value;
+    return ReadPart{negative ? -value : value, length, tooLarge};
 }
 
 }  // namespace
 
 double ReadLeadingNumber(std::string_view text) {
-    return Read(text).value_or(0.0);
+    const std::optional<ReadPart> part = Read(WithoutBlanks(text));
+    return part ? part->Value : 0.0;
 }
 
 bool StartsWithNumber(std::string_view text) {
-    return Read(text).has_value();
+    return Read(WithoutBlanks(text)).has_value();
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    const std::string number = WithoutBlanks(text);
+    const std::optional<ReadPart> part = Read(number);
+    if (!part || part->Length != number.size() || part->OutOfRange) return std::nullopt;
+    return part->Value;
 }
 
 std::string FormatNumber(double value) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ double ReadLeadingNumber(std::string_view text);
 // True when the text starts with something that reads as a number (after the
 // ignored blanks), so "abc" and "" are not numbers but "12abc" is.
 bool StartsWithNumber(std::string_view text);
+
+// The number the whole text is, in the same forms and with the same blanks
+// ignored; nullopt when anything else follows the number, when there is none,
+// or when it lies beyond what a double holds ("1E999"). So "2.5" and "&H1F"
+// are numbers, and "3abc", "", "inf" and "nan" are not.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // The canonical rendering: a minus sign when negative, no leading zeros, no
 // trailing zeros after the point, no point for whole numbers, and exponent form

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/AsciiSpelling.h"
+
 namespace mirvex {
 
 namespace {
@@ -16,10 +18,10 @@ bool IsAsciiLetterOrDigit(char c) {
 
 }  // namespace
 
-std::string AsciiSlugWords(std::string_view name) {
+std::string SlugWords(std::string_view name) {
     std::string slug;
     bool separate = false;
-    for (const char c : name) {
+    for (const char c : SpellInAscii(name)) {
         if (c == '\'') continue;
         if (!IsAsciiLetterOrDigit(c)) {
             separate = !slug.empty();
@@ -37,7 +39,13 @@ std::string AsciiSlugWords(std::string_view name) {
     return slug;
 }
 
-std::string FilesSlugOf(std::string words, std::optional<std::uint64_t> seed) {
+std::string DungeonSlug(std::string_view dungeonName) {
+    const std::string words = SlugWords(dungeonName);
+    return words.empty() ? "dungeon" : words;
+}
+
+std::string DungeonFilesSlug(std::string_view dungeonName, std::optional<std::uint64_t> seed) {
+    std::string words = SlugWords(dungeonName);
     if (!words.empty()) return words;
     return seed ? "dungeon-" + std::to_string(*seed) : "dungeon";
 }

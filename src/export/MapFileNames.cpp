@@ -1,43 +1,10 @@
 #include "export/MapFileNames.h"
 
-#include <glib.h>
-
 #include <algorithm>
-#include <memory>
 
-#include "export/FileSlug.h"
 #include "generator/OptionReading.h"
 
 namespace mirvex {
-
-namespace {
-
-struct GFreeString {
-    void operator()(gchar* text) const { g_free(text); }
-};
-using GString = std::unique_ptr<gchar, GFreeString>;
-
-// The slug's words, or nothing.
-std::string SlugWords(std::string_view dungeonName) {
-    // Bytes that are not UTF-8 become U+FFFD first, which has no ASCII form.
-    const GString valid(
-        g_utf8_make_valid(dungeonName.data(), static_cast<gssize>(dungeonName.size())));
-    // "C": the same transliteration whatever the user's language settings.
-    const GString ascii(g_str_to_ascii(valid.get(), "C"));
-
-    return AsciiSlugWords(ascii.get());
-}
-
-}  // namespace
-
-std::string DungeonSlug(std::string_view dungeonName) {
-    const std::string slug = SlugWords(dungeonName);
-    return slug.empty() ? "dungeon" : slug;
-}
-
-std::string DungeonFilesSlug(std::string_view dungeonName, std::optional<std::uint64_t> seed) {
-    return FilesSlugOf(SlugWords(dungeonName), seed);
-}
 
 std::string MapFileName(const std::string& slug, std::int32_t level, std::string_view extension,
                         bool players) {

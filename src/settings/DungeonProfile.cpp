@@ -1,15 +1,10 @@
 #include "settings/DungeonProfile.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "base/Error.h"
-#include "base/NumberText.h"
-#include "base/Rounding.h"
 #include "settings/PrivateProfile.h"
 #include "settings/RegIni.h"
 #include "settings/SettingsText.h"
@@ -19,64 +14,74 @@ namespace mirvex {
 namespace {
 
 constexpr const char* kMonstersKey = "Monsters";
+// The section a profile's answers are in, and where a file written by hand
+// may hold them instead (after the lines before any section).
+constexpr const char* kAnswersSection = "";
+constexpr const char* kGeneralSection = "General";
 
-bool IsRadixPrefix(std::string_view text) {
-    return text.size() > 2 && text[0] == '&' &&
-           (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' || text[1] == 'o');
-}
-
-// The whole text read as a number: decimal (sign, point, exponent) or the &H and
-// &O forms. Unlike the level boxes, trailing letters make it no number at all,
-// as assigning a text to a check box has always required.
-std::optional<double> WholeNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (text.empty()) return std::nullopt;
-    if (IsRadixPrefix(text)) {
-        const bool hex = text[1] == 'H' || text[1] == 'h';
-        const bool allDigits = std::all_of(text.begin() + 2, text.end(), [hex](char c) {
-            return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (c >= '0' && c <= '7');
-        });
-        if (!allDigits) return std::nullopt;
-        return ReadLeadingNumber(text);
+// The first value of each name, looked up without regard to letter case.
+class EntryTable {
+  public:
+    void Add(const std::vector<ProfileEntry>& entries) {
+        for (const ProfileEntry& entry : entries) mValues.emplace(Folded(entry.Name), entry.Value);
     }
-    if (text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) ||
-                          text.front() == '.' || text.front() == '-')) {
-        return std::nullopt;  // keeps out "inf" and "nan", which are no numbers here
+    std::optional<std::string> Get(std::string_view name) const {
+        const auto found = mValues.find(Folded(name));
+        if (found == mValues.end()) return std::nullopt;
+        return found->second;
     }
-    double value = 0;
-    const auto [end, error] = DoubleFromChars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+    bool Empty() const { return mValues.empty(); }
 
-std::optional<bool> CheckState(std::string_view text) {
-    const std::optional<double> number = WholeNumber(text);
-    if (!number) return std::nullopt;
-    const double state = RoundHalfEven(*number);
-    if (state == 0) return false;
-    if (state == 1) return true;
-    return std::nullopt;  // a check box here is either checked or not
-}
+  private:
+    // ASCII letters folded, as SameName compares the program's names.
+    static std::string Folded(std::string_view name) {
+        std::string folded(name);
+        for (char& c : folded) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return folded;
+    }
+    std::unordered_map<std::string, std::string> mValues;
+};
 
-// The reasons a document is no profile at all, or "" for a profile.
-std::string NotAProfile(const ProfileDocument& document) {
+// The entries a document holds, and the reason it is no profile at all ("" for
+// a profile): a save keeps the lines of a profile it replaces, and replaces
+// anything else whole.
+std::string ReadEntries(const ProfileDocument& document, ProfileEntries& entries) {
     for (const std::string& line : document.Lines()) {
         if (line.find('\0') != std::string::npos) return "it is not a text file";
     }
-    for (const char* entry : {"DMName", "Adventure", "Dungeon", "Levels", "MonToLevel",
-                              "MonFromLevel", "Terrain", "Climate", "chkSub"}) {
-        if (document.Get("", entry)) return {};
-    }
-    if (document.Get(kMonstersKey, "1")) return {};
+    // Each table is read in one pass, so a long list of monsters reads in
+    // time that grows with its length, not with its square.
+    EntryTable answers;
+    answers.Add(document.Entries(kAnswersSection));
+    answers.Add(document.EntriesBeforeSections());
+    answers.Add(document.Entries(kGeneralSection));
+    entries.DMName = answers.Get("DMName");
+    entries.Adventure = answers.Get("Adventure");
+    entries.Dungeon = answers.Get("Dungeon");
+    entries.Levels = answers.Get("Levels");
+    entries.MonToLevel = answers.Get("MonToLevel");
+    entries.MonFromLevel = answers.Get("MonFromLevel");
+    entries.Terrain = answers.Get("Terrain");
+    entries.Climate = answers.Get("Climate");
+    entries.ChkSub = answers.Get("chkSub");
+    entries.JoinEveryRoom = answers.Get("JoinEveryRoom");
+    entries.ReadyToRun = answers.Get("ReadyToRun");
+    entries.Monsters = document.List(kMonstersKey, RegIni::kMaxListElements);
+    const bool anyAnswer = entries.DMName || entries.Adventure || entries.Dungeon ||
+                           entries.Levels || entries.MonToLevel || entries.MonFromLevel ||
+                           entries.Terrain || entries.Climate || entries.ChkSub ||
+                           entries.JoinEveryRoom || entries.ReadyToRun ||
+                           !entries.Monsters.empty();
+    if (anyAnswer) return {};
     return "it holds none of a profile's entries (DMName, Adventure, Dungeon, Levels, chkSub, "
            "Monsters ...)";
 }
 
-// An entry of the section with the empty name as the file holds it: whole,
-// blanks inside quotes kept, so that a profile reads back what it saved.
-std::string EntryOf(const ProfileDocument& profile, const char* entry) {
-    return profile.Get("", entry).value_or("");
+std::string NotAProfile(const ProfileDocument& document) {
+    ProfileEntries ignored;
+    return ReadEntries(document, ignored);
 }
 
 }  // namespace
@@ -129,79 +134,24 @@ void SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     WriteProfileFile(path, profile);
 }
 
-ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers) {
-    return LoadProfile(ReadProfileFile(path), path, answers);
+ProfileEntries ReadProfileEntries(const std::string& path) {
+    if (path.empty()) throw MirvexError("No profile file was named.", ErrorNumber::FileNotFound);
+    // Read once: a profile piped in (/dev/stdin) cannot be read again.
+    const ProfileDocument profile = ReadProfileFile(path);  // raises, naming the file
+    std::error_code error;
+    if (profile.Lines().empty() && !std::filesystem::exists(path, error) && !error) {
+        throw MirvexError("The profile \"" + path + "\" does not exist.", ErrorNumber::FileNotFound);
+    }
+    return ReadProfileEntries(profile, path);
 }
 
-ProfileLoadResult LoadProfile(const ProfileDocument& profile, const std::string& path,
-                              ProfileAnswers& answers) {
-    answers.DMName = EntryOf(profile, "DMName");
-    answers.Adventure = EntryOf(profile, "Adventure");
-    answers.Dungeon = EntryOf(profile, "Dungeon");
-    answers.Levels = EntryOf(profile, "Levels");
-    answers.MonFromLevel = EntryOf(profile, "MonFromLevel");
-    answers.MonToLevel = EntryOf(profile, "MonToLevel");
-    answers.JoinEveryRoom = CheckState(EntryOf(profile, "JoinEveryRoom")).value_or(false);
-    answers.ReadyToRun = CheckState(EntryOf(profile, "ReadyToRun")).value_or(false);
-
-    ProfileLoadResult result;
-    const std::string checkText = EntryOf(profile, "chkSub");
-    const std::optional<bool> checked = CheckState(checkText);
-    if (!checked) {
-        result.end = ProfileLoadEnd::NoCheckState;
-        result.problem = checkText.empty() ? "The profile \"" + path + "\" has no \"chkSub\" entry"
-                                           : "The \"chkSub\" entry of the profile \"" + path +
-                                                 "\" is \"" + checkText + "\", not 0 or 1";
-        result.problem += ", so its Subterranean answer and its monsters were not read.";
-        return result;
-    }
-    answers.Subterranean = *checked;
-
-    std::vector<std::string> monsters = profile.List(kMonstersKey, RegIni::kMaxListElements);
-    if (monsters.empty()) {
-        result.end = ProfileLoadEnd::NoMonsters;
-        return result;
-    }
-    // Names already chosen are looked up in a set: a list of thousands stays quick.
-    std::unordered_set<std::string> chosen(answers.Monsters.begin(), answers.Monsters.end());
-    for (std::string& name : monsters) {
-        if (!chosen.insert(name).second) continue;
-        answers.Monsters.push_back(std::move(name));
-        ++result.monstersAdded;
-    }
-    return result;
-}
-
-void RequireProfile(const ProfileDocument& profile, const std::string& path) {
-    if (const std::string problem = NotAProfile(profile); !problem.empty()) {
+ProfileEntries ReadProfileEntries(const ProfileDocument& profile, const std::string& path) {
+    ProfileEntries entries;
+    if (const std::string problem = ReadEntries(profile, entries); !problem.empty()) {
         throw MirvexError("\"" + path + "\" is not a Mirvex profile: " + problem + ".",
                           ErrorNumber::BadInput);
     }
-}
-
-void RequireProfile(const std::string& path) {
-    RequireProfile(ReadProfileFile(path), path);  // raises when it cannot be read
-}
-
-ProfileLoadResult LoadProfileStrictly(const std::string& path, ProfileAnswers& answers) {
-    if (path.empty()) {
-        throw MirvexError("No profile file was named.", ErrorNumber::FileNotFound);
-    }
-    // Read once: a profile piped in (/dev/stdin) cannot be read again.
-    const ProfileDocument profile = ReadProfileFile(path);
-    std::error_code error;
-    if (profile.Lines().empty() && !std::filesystem::exists(path, error) && !error) {
-        throw MirvexError("The profile \"" + path + "\" does not exist.",
-                          ErrorNumber::FileNotFound);
-    }
-    RequireProfile(profile, path);
-    ProfileAnswers updated = answers;
-    ProfileLoadResult result = LoadProfile(profile, path, updated);
-    if (result.end == ProfileLoadEnd::NoCheckState) {
-        throw MirvexError(result.problem, ErrorNumber::BadInput);
-    }
-    answers = std::move(updated);
-    return result;
+    return entries;
 }
 
 }  // namespace mirvex

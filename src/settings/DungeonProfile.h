@@ -15,7 +15,7 @@
 // that grows with its square.
 #pragma once
 
-#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,7 @@
 
 namespace mirvex {
 
-// The answers a profile keeps, as the wizard's controls hold them. Terrain and
-// Climate are saved but not read back: opening a profile leaves them as they are.
+// The answers a profile keeps, as the wizard's controls hold them.
 struct ProfileAnswers {
     std::string DMName;
     std::string Adventure;
@@ -36,8 +35,10 @@ struct ProfileAnswers {
     std::string Climate = "Any";
     bool Subterranean = true;           // the "+ Subterranean" check box: "1" checked, "0" not
     std::vector<std::string> Monsters;  // the chosen list, in its order
-    bool JoinEveryRoom = false;         // "1" joins every room, anything else does not
-    bool ReadyToRun = false;            // "1" makes the dungeon ready to run, anything else does not
+    bool JoinEveryRoom = false;         // "1" joins every room, "0" does not
+    bool ReadyToRun = false;            // "1" makes the dungeon ready to run, "0" does not
+
+    bool operator==(const ProfileAnswers&) const = default;
 };
 
 // Writes the eleven entries and replaces the whole "Monsters" section with the
@@ -54,46 +55,37 @@ struct ProfileAnswers {
 // 32767 monsters, more than the 1 MB a profile may hold).
 void SaveProfile(const std::string& path, const ProfileAnswers& answers);
 
-// Where an open ended. The Subterranean answer must read as the number 0 or 1;
-// without it the open stops after the texts, before the check box and monsters.
-enum class ProfileLoadEnd {
-    Complete,      // texts, check box and monsters read
-    NoCheckState,  // "chkSub" missing or not 0 or 1: only the texts were read
-    NoMonsters,    // no monsters in the profile: texts and check box read
+// A profile's entries as the file holds them, read once and not yet judged
+// (generator/AnswerRules judges them): nullopt for an entry the file lacks.
+struct ProfileEntries {
+    std::optional<std::string> DMName;
+    std::optional<std::string> Adventure;
+    std::optional<std::string> Dungeon;
+    std::optional<std::string> Levels;
+    std::optional<std::string> MonToLevel;
+    std::optional<std::string> MonFromLevel;
+    std::optional<std::string> Terrain;
+    std::optional<std::string> Climate;
+    std::optional<std::string> ChkSub;
+    std::optional<std::string> JoinEveryRoom;
+    std::optional<std::string> ReadyToRun;
+    // Entries 1, 2, ... of the section "Monsters", up to the first that is
+    // missing or empty; none when the section is missing.
+    std::vector<std::string> Monsters;
 };
 
-struct ProfileLoadResult {
-    ProfileLoadEnd end = ProfileLoadEnd::Complete;
-    std::string problem;  // for NoCheckState: a sentence naming the file and the entry
-    std::size_t monstersAdded = 0;
-};
-
-// Opens a profile the way the wizard does, updating `answers` in place: the six
-// texts (whole, as saved), whether to join every room and whether to make it
-// ready to run first (a missing entry gives "" and off; the caller's level
-// boxes normalise the level texts), then the check box, then the monsters,
-// each added only when it is not already chosen. The file is read once
-// (ReadProfileFile); a missing file reads as empty, so the texts are cleared
-// and the open stops at the check box. A file that cannot be read raises a
-// MirvexError naming it and the reason, and `answers` is then left untouched.
-ProfileLoadResult LoadProfile(const std::string& path, ProfileAnswers& answers);
+// Reads a profile, once (ReadProfileFile: bounded, so a profile piped in,
+// --profile /dev/stdin, opens as a file does). Its answers are the entries of
+// the section "[]", whole as saved; an entry that section lacks is taken from
+// the lines before the first section, where a file written by hand without the
+// "[]" line holds them, and then from a section "[General]", which some
+// editors write. Names match without regard to letter case; the first of two
+// equal names counts. Raises a MirvexError naming the file when it is no
+// profile at all: it does not exist or cannot be read (the reason named), it
+// is not text (it holds NUL bytes), or it holds none of a profile's entries.
+ProfileEntries ReadProfileEntries(const std::string& path);
 // The same from a profile already read; `path` names it in messages.
-ProfileLoadResult LoadProfile(const ProfileDocument& profile, const std::string& path,
-                              ProfileAnswers& answers);
+ProfileEntries ReadProfileEntries(const ProfileDocument& profile, const std::string& path);
 
-// Raises a MirvexError naming the file when it is no profile at all, so that
-// opening it would only empty the answers: it cannot be read, it is not text
-// (it holds NUL bytes), or it holds none of the entries a profile has (a
-// missing file holds none). A profile that lacks some entries passes.
-void RequireProfile(const std::string& path);
-void RequireProfile(const ProfileDocument& profile, const std::string& path);
-
-// The same open for callers that must not go on from a bad profile (mirvex-cli,
-// the web page): a missing or unreadable file, a file that is no profile
-// (RequireProfile), or a "chkSub" entry that stops the open, raises a
-// MirvexError naming the file, and `answers` is then left untouched. A profile
-// without monsters is not an error. The file is read once, so a profile piped
-// in (--profile /dev/stdin, or a shell's <(...)) opens as a file does.
-ProfileLoadResult LoadProfileStrictly(const std::string& path, ProfileAnswers& answers);
 
 }  // namespace mirvex

@@ -117,6 +117,28 @@ std::optional<std::string> ProfileDocument::Get(std::string_view section,
     return EntryValue(mLines[line]);
 }
 
+std::vector<ProfileEntry> ProfileDocument::Entries(std::string_view section) const {
+    std::vector<ProfileEntry> entries;
+    const std::size_t header = FindSection(section);
+    if (header == kNone) return entries;
+    const std::size_t end = SectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i) {
+        if (IsEntryLine(mLines[i]) && !EntryName(mLines[i]).empty())
+            entries.push_back({std::string(EntryName(mLines[i])), EntryValue(mLines[i])});
+    }
+    return entries;
+}
+
+std::vector<ProfileEntry> ProfileDocument::EntriesBeforeSections() const {
+    std::vector<ProfileEntry> entries;
+    for (const std::string& line : mLines) {
+        if (HeaderName(line)) break;
+        if (IsEntryLine(line) && !EntryName(line).empty())
+            entries.push_back({std::string(EntryName(line)), EntryValue(line)});
+    }
+    return entries;
+}
+
 bool ProfileDocument::Set(std::string_view section, std::string_view entry,
                           std::string_view value) {
     if (const std::string problem = ProfileTextProblem(section, entry, value); !problem.empty()) {

@@ -24,6 +24,12 @@
 
 namespace mirvex {
 
+// One entry as Get reads it: the name trimmed, the value trimmed and unquoted.
+struct ProfileEntry {
+    std::string Name;
+    std::string Value;
+};
+
 class ProfileDocument {
   public:
     ProfileDocument() = default;
@@ -36,6 +42,14 @@ class ProfileDocument {
     // matching quotes removed); nullopt when the section or entry is missing. An
     // empty entry name never matches, as on Windows.
     std::optional<std::string> Get(std::string_view section, std::string_view entry) const;
+
+    // Every entry of the first section of that name, in the file's order, read
+    // in one pass (a name that comes twice comes twice: the first counts).
+    std::vector<ProfileEntry> Entries(std::string_view section) const;
+    // The entries of the lines before the first header, which belong to no
+    // section: a file written by hand without its "[]" line holds its
+    // answers there.
+    std::vector<ProfileEntry> EntriesBeforeSections() const;
 
     // Replaces the entry's line in the first matching section, or adds the entry
     // after the section's last line (adding the section at the end of the file

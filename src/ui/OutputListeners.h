@@ -2,7 +2,9 @@
 // the Markdown notes, the map files and the document's maps as pictures, as
 // the window asked for them. The map
 // code is loaded only when a map is asked for; everything here lives as long
-// as this object, which must outlive the run.
+// as this object, which must outlive the run and the document: made before
+// the document, it goes after it, so the document's leftovers of a cancelled
+// run are gone before the map folder it made is removed again.
 #pragma once
 
 #include <memory>
@@ -19,9 +21,10 @@ namespace mirvex {
 
 class OutputListeners {
   public:
-    // Makes the map folder ready (or raises a MirvexError naming it) and sets
-    // the document's map style.
-    OutputListeners(const WizardOutputs& outputs, DocumentWriter& document);
+    // Makes the map folder ready (or raises a MirvexError naming it).
+    explicit OutputListeners(const WizardOutputs& outputs);
+    // Sets the document's map style.
+    void Attach(DocumentWriter& document);
 
     void AddTo(DungeonListeners& listeners);
 

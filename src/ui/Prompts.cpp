@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
@@ -124,8 +126,30 @@ int Prompts::AskQuestion(QWidget* parent, const QString& title, const QString& t
     return escapeAnswer;
 }
 
+namespace {
+
+// Whether the desktop has a program set up for files of this kind. Asked of
+// xdg-mime, which reads the desktop's own associations: the desktop's opener
+// starts without one and then fails where nobody sees it. Where xdg-mime is
+// missing, or does not answer, the desktop is taken at its word.
+bool DesktopHasProgramFor(const QString& path) {
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty()) return true;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.name().isEmpty()) return true;
+    for (const QString& name : QStringList{type.name()} + type.aliases()) {
+        QProcess query;
+        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), name});
+        if (!query.waitForFinished(5000)) return true;
+        if (!query.readAllStandardOutput().trimmed().isEmpty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Prompts::OpenWithDesktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return DesktopHasProgramFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void Prompts::RunModal(QDialog& dialog) {

@@ -16,6 +16,8 @@
 #include "export/MapOptions.h"
 #include "generator/GenerationOptions.h"
 #include "generator/LevelPreview.h"
+#include "refdata/MonsterSelection.h"
+#include "settings/DungeonProfile.h"
 #include "settings/RememberedPaths.h"  // the keys of the two remembered paths
 
 namespace mirvex {
@@ -29,19 +31,6 @@ struct WizardLists {
     std::vector<std::string> Monsters;
 };
 
-// The answers of page 2 that choose the candidate monsters of page 3. The level
-// texts are as the level boxes show them (always numeric).
-struct MonsterQuery {
-    std::string Terrain;
-    std::string Climate;
-    bool Subterranean = true;
-    std::string FromLevelText;
-    std::string ToLevelText;
-};
-
-// The wizard answers a profile file keeps. On loading, a text entry missing from
-// the file is "", and ChkSub is empty when the "chkSub" entry is missing or not a
-// number: the window then fills the text boxes and stops there.
 // The files a Generate writes besides the document, where the window puts them
 // (beside it); each appears only when the whole run succeeds.
 struct WizardOutputs {
@@ -66,21 +55,6 @@ struct GenerationProgress {
     std::function<bool()> Cancelled;
 };
 
-struct WizardProfile {
-    std::string DMName;
-    std::string Adventure;
-    std::string Dungeon;
-    std::string Levels;
-    std::string MonToLevel;
-    std::string MonFromLevel;
-    std::string Terrain;  // written for reference; opening a profile leaves the list alone
-    std::string Climate;
-    std::optional<int> ChkSub;  // 0 unchecked, 1 checked
-    std::vector<std::string> Monsters;
-    bool JoinEveryRoom = false;
-    bool ReadyToRun = false;
-};
-
 class WizardCore {
   public:
     virtual ~WizardCore() = default;
@@ -102,8 +76,11 @@ class WizardCore {
     virtual std::string RememberedChoice(const std::string& key) = 0;
     virtual void RememberChoice(const std::string& key, const std::string& value) = 0;
 
-    // The candidate monster names for page 3, in the order the query returns them.
-    virtual std::vector<std::string> SelectMonsters(const MonsterQuery& query) = 0;
+    // The candidate monster names for page 3 (AnswerRules::Candidates): the
+    // pick lists' order, without the names already chosen. Raises a
+    // MirvexError with the rules' message for a reversed level range.
+    virtual std::vector<std::string> SelectMonsters(const MonsterFilter& filter,
+                                                    const std::vector<std::string>& chosen) = 0;
 
     // Writes the whole document to outputPath, and the other outputs asked for.
     // It runs off the window's thread:
@@ -123,10 +100,11 @@ class WizardCore {
                                                       const std::function<void(Level&&)>& made,
                                                       const std::function<bool()>& cancelled) = 0;
 
-    // Raises a MirvexError naming the file when it is no profile: it cannot be
-    // read, is not text, or holds none of a profile's entries.
-    virtual WizardProfile LoadProfile(const std::string& path) = 0;
-    virtual void SaveProfile(const std::string& path, const WizardProfile& profile) = 0;
+    // A profile's answers as AnswerRules::OpenProfile takes them, or a
+    // MirvexError naming the file and every answer it holds that the rules
+    // refuse (or why it is no profile at all).
+    virtual ProfileAnswers LoadProfile(const std::string& path) = 0;
+    virtual void SaveProfile(const std::string& path, const ProfileAnswers& answers) = 0;
 };
 
 }  // namespace mirvex

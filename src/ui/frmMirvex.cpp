@@ -1,16 +1,14 @@
-// The wizard window: controls and their places, page navigation, the level
-// boxes, the monster pick lists, Generate, the profile commands and start-up.
+// The wizard window: its pages stacked beside the preview, page navigation, the
+// monster pick lists, Generate, the profile commands, the menus and start-up.
 #include "ui/frmMirvex.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -18,33 +16,29 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
-#include <charconv>
 #include <exception>
-#include <limits>
 #include <vector>
 
 #include "base/Error.h"
-#include "base/NumberText.h"
+#include "generator/AnswerRules.h"
 #include "generator/OptionReading.h"
 #include "ui/Artwork.h"
-#include "ui/EnterPresses.h"
+#include "ui/Controls.h"
 #include "ui/FailureText.h"
 #include "ui/GenerationRun.h"
+#include "ui/PagesScrollArea.h"
 #include "ui/PickListFilter.h"
+#include "ui/PickListKeys.h"
 #include "ui/PreviewPanel.h"
 #include "ui/Prompts.h"
-#include "ui/ProportionalPicture.h"
+#include "ui/SeedBox.h"
 #include "ui/SortedListItem.h"
-#include "ui/WrappingLabel.h"
 #include "ui/frmSimpleHelp.h"
 #include "ui/frmSplash.h"
 
@@ -66,98 +60,21 @@ constexpr const char* kMapsAsPicturesKey = "MapsAsPictures";
 // names before the longest one widens them.
 constexpr int kListCharacters = 24;
 
-QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string FromQt(const QString& text) {
-    return text.toStdString();
-}
-
-// The design gave its fonts for an 8-point window face; they keep that
-// proportion to whatever face the desktop gives the window, so a person who
-// chose a larger system font gets larger titles too.
-constexpr double kDesignFacePoints = 8.0;
-
-QFont DesignFont(const QFont& windowFont, double designPoints, bool bold) {
-    QFont font = windowFont;
-    font.setPointSizeF(QFontInfo(windowFont).pointSizeF() * designPoints / kDesignFacePoints);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* AddLabel(QWidget* parent, const QString& text,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(alignment);
-    return label;
-}
-
-QLabel* AddPageTitle(QWidget* page, const QString& text) {
-    QLabel* title = AddLabel(page, text, Qt::AlignLeft | Qt::AlignBottom);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    title->setFont(DesignFont(page->font(), 12, true));
-    return title;
-}
-
-QLineEdit* AddTextBox(QWidget* parent, const char* name, const QString& text) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-// A box for a short number: as wide as the digits it is meant for, and no wider.
-QLineEdit* AddNumberBox(QWidget* parent, const char* name, const QString& text, int digits) {
-    QLineEdit* box = AddTextBox(parent, name, text);
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const QFontMetrics metrics = box->fontMetrics();
-    // The line edit's own text margins (2 a side) and a caret's width.
-    const QSize digitsSize(metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) + 6,
-                           metrics.height());
-    box->setFixedWidth(
-        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, digitsSize, box).width());
-    return box;
-}
-
-// A check box whose box sits to the right of its caption.
-QCheckBox* AddRightCheckBox(QWidget* parent, const char* name, const QString& caption,
-                            bool checked) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setChecked(checked);
-    return box;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    PressOnEnter(*button);
-    return button;
-}
-
-// The arrow buttons between the pick lists: square, just wide enough for ">>".
-QPushButton* AddArrowButton(QWidget* parent, const char* name, const QString& caption) {
-    QPushButton* button = AddButton(parent, name, caption);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    // Measured without the text in the option: some styles widen any button
-    // with a caption to a dialog button's width.
-    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral(">>"));
-    const QSize needed =
-        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
-    const int side = std::max(needed.width(), button->sizeHint().height());
-    button->setFixedSize(side, std::max(side, needed.height()));
-    return button;
-}
-
 bool ListHolds(const QListWidget& list, const QString& text) {
     for (int i = 0; i < list.count(); ++i) {
         if (list.item(i)->text() == text) return true;
     }
     return false;
+}
+
+// A question of the core's rules, asked in a message box; the answer's index.
+int Ask(Prompts& prompts, QWidget* parent, const AnswerQuestion& question, MessageKind kind,
+        int escapeAnswer) {
+    QStringList captions;
+    for (const std::string& caption : question.Captions) captions << ToQt(caption);
+    const int chosen = prompts.AskQuestion(parent, kProgramName, ToQt(question.Text), kind,
+                                           captions, 0, escapeAnswer);
+    return std::clamp<int>(chosen, 0, static_cast<int>(captions.size()) - 1);
 }
 
 }  // namespace
@@ -174,19 +91,11 @@ frmMirvex::frmMirvex(WizardCore& core, Prompts& prompts, std::chrono::millisecon
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     BuildWindowControls(client);
+    WireControls();
     SetTabOrder();
     ShowPage(1);
     KeepLargestPageSize();
-    resize(sizeHint());
-    // The answers that change the map: the rooms, the levels and the seed, the
-    // encounters (their draws come before the next level's map), the joining
-    // halls, and the ready-to-run key (its joining halls and stairs down).
-    for (QLineEdit* box : {txtLevels, txtNumRooms, txtSeed}) {
-        connect(box, &QLineEdit::textChanged, this, &frmMirvex::PreviewAnswersChanged);
-    }
-    for (QCheckBox* box : {chkEveryEncounter, chkJoinEveryRoom, chkReadyToRun}) {
-        connect(box, &QCheckBox::toggled, this, &frmMirvex::PreviewAnswersChanged);
-    }
+    FitScreen();
 }
 
 frmMirvex::~frmMirvex() = default;
@@ -218,7 +127,12 @@ void frmMirvex::BuildMenus() {
 
 void frmMirvex::BuildWindowControls(QWidget* client) {
     auto* layout = new QVBoxLayout(client);
-    mPages = new QStackedWidget(client);
+    // The pages and the map beside them scroll on a screen too small for
+    // them; the row of buttons below stays in sight.
+    auto* scroll = new PagesScrollArea(client);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("PagesContent"));
+    mPages = new QStackedWidget(content);
     mPages->setObjectName(QStringLiteral("Pages"));
     for (int index = 1; index <= 3; ++index) {
         auto* page = new QWidget(mPages);
@@ -226,312 +140,92 @@ void frmMirvex::BuildWindowControls(QWidget* client) {
         mPages->addWidget(page);
         mPicTab.at(static_cast<std::size_t>(index)) = page;
     }
-    BuildPage1(PicTab(1));
-    BuildPage2(PicTab(2));
-    BuildPage3(PicTab(3));
+    mControls.Identity = BuildIdentityPage(*PicTab(1));
+    mControls.Dungeon = BuildDungeonPage(*PicTab(2));
+    mControls.Denizens = BuildDenizensPage(*PicTab(3));
     // The map beside the pages, on every page.
-    mPreview = new PreviewPanel(mCore, client);
-    auto* pagesAndMap = new QHBoxLayout;
+    mPreview = new PreviewPanel(mCore, content);
+    auto* pagesAndMap = new QHBoxLayout(content);
+    pagesAndMap->setContentsMargins(0, 0, 0, 0);
     pagesAndMap->addWidget(mPages, 3);
     pagesAndMap->addWidget(mPreview, 2);
-    layout->addLayout(pagesAndMap, 1);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
-    QLabel* seedLabel = AddLabel(client, QStringLiteral("&Seed:"));
-    txtSeed = AddNumberBox(client, "txtSeed", QString(), 20);
-    seedLabel->setBuddy(txtSeed);
-    // Digits only; a number too large for a seed is told at Generate.
-    txtSeed->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,20}")), txtSeed));
-    txtSeed->setPlaceholderText(QStringLiteral("new each time"));
-    const QString seedTip = QStringLiteral(
-        "The same seed and answers make the same dungeon. Empty: a new seed at each Generate, "
-        "shown here afterwards.");
-    txtSeed->setToolTip(seedTip);
-    seedLabel->setToolTip(seedTip);
-    cmdNewSeed = AddButton(client, "cmdNewSeed", QStringLiteral("N&ew"));
-    cmdNewSeed->setToolTip(QStringLiteral("Draws a new seed"));
+    mControls.Seed = new SeedBox(client);
     cmdBack = AddButton(client, "cmdBack", QStringLiteral("<< &Back"));
     cmdNext = AddButton(client, "cmdNext", QStringLiteral("&Next >>"));
     Command4 = AddButton(client, "Command4", QStringLiteral("&Generate"));
-    buttons->addWidget(seedLabel);
-    buttons->addWidget(txtSeed);
-    buttons->addWidget(cmdNewSeed);
+    buttons->addWidget(mControls.Seed);
     buttons->addStretch(1);
     for (QPushButton* button : {cmdBack, cmdNext, Command4}) buttons->addWidget(button);
     layout->addLayout(buttons);
+}
+
+void frmMirvex::WireControls() {
     connect(cmdBack, &QPushButton::clicked, this, &frmMirvex::cmdBack_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmMirvex::cmdNext_Click);
     connect(Command4, &QPushButton::clicked, this, &frmMirvex::Command4_Click);
-    connect(cmdNewSeed, &QPushButton::clicked, this, &frmMirvex::cmdNewSeed_Click);
-}
 
-void frmMirvex::BuildPage1(QWidget* page) {
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // The banner across the page's upper part; pages 2 and 3 cover it.
-    Picture1 = new ProportionalPicture(page);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->SetPicture(LoadArtwork(Artwork::Banner));
-    layout->addWidget(Picture1);
-
-    txtDM = AddTextBox(page, "txtDM", QString());
-    txtAdventureName = AddTextBox(page, "txtAdventureName", QString());
-    txtDungeon = AddTextBox(page, "txtDungeon", QString());
-    txtLevels = AddNumberBox(page, "txtLevels", QStringLiteral("1"), 4);
-    txtNumRooms = AddNumberBox(page, "txtNumRooms", QStringLiteral("30"), 4);
-    const QString roomsTip =
-        QStringLiteral("Mirvex will generate between 5 and the number you enter in the box.");
-    txtNumRooms->setToolTip(roomsTip);
-    chkAdvGrid =
-        AddRightCheckBox(page, "chkAdvGrid", QStringLiteral("&Print Adventurer's Grid:"), true);
-    // Kept in a profile, as the dungeon's other answers are, and not remembered
-    // between starts, as the grid's tick is not.
-    chkJoinEveryRoom = new QCheckBox(QStringLiteral("&Join every room"), page);
-    chkJoinEveryRoom->setObjectName(QStringLiteral("chkJoinEveryRoom"));
-    chkJoinEveryRoom->setToolTip(
-        QStringLiteral("Adds a hall with a door at each end to every room that the stairs' room "
-                       "cannot reach, so players can walk to every room"));
-    chkReadyToRun = new QCheckBox(QStringLiteral("Read&y to run"), page);
-    chkReadyToRun->setObjectName(QStringLiteral("chkReadyToRun"));
-    chkReadyToRun->setToolTip(QStringLiteral(
-        "Stocks the rooms as a game master would (monsters in about a third of them, suited to "
-        "each level's depth; traps, special features and treasure ready to hand out), joins "
-        "every room, adds stairs down, and writes a key true to the map: each room's size, "
-        "exits, stairs and traps, and an overview of each level with a wandering monster table"));
-    // The other outputs, each remembered for the next start as it is ticked.
-    const auto addOutput = [&](const char* name, const QString& caption, const QString& tip,
-                               const char* key) {
-        auto* box = new QCheckBox(caption, page);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setToolTip(tip);
-        connect(box, &QCheckBox::toggled, this,
-                [this, key](bool checked) { RememberChoice(key, checked); });
-        return box;
-    };
-    chkJson =
-        addOutput("chkJson", QStringLiteral("JS&ON"),
-                  QStringLiteral("Also writes the dungeon as JSON beside the document, with the "
-                                 "document's name"),
-                  kWriteJsonKey);
-    chkMapPictures =
-        addOutput("chkMapPictures", QStringLiteral("&Map pictures"),
-                  QStringLiteral("Also writes each level's map as a PNG and an SVG picture, "
-                                 "in a folder beside the document named after it (\"-maps\")"),
-                  kWriteMapPicturesKey);
-    chkVttScenes =
-        addOutput("chkVttScenes", QStringLiteral("&VTT scenes"),
-                  QStringLiteral("Also writes each level as a virtual-tabletop scene (.dd2vtt) "
-                                 "with walls and doors, in the same folder"),
-                  kWriteVttScenesKey);
-    chkHtml = addOutput("chkHtml", QStringLiteral("H&TML"),
-                        QStringLiteral("Also writes the dungeon as one web page beside the "
-                                       "document, with its name, to read on any screen and print "
-                                       "from a browser"),
-                        kWriteHtmlKey);
-    chkMarkdown = addOutput("chkMarkdown", QStringLiteral("Mar&kdown"),
-                            QStringLiteral("Also writes the dungeon as Markdown notes, a file a "
-                                           "level with its map, in a folder beside the document "
-                                           "named after it (\"-markdown\")"),
-                            kWriteMarkdownKey);
-    chkPictureMaps =
-        AddRightCheckBox(page, "chkPictureMaps", QStringLiteral("Dra&w Maps as Pictures:"), false);
-    chkPictureMaps->setToolTip(QStringLiteral(
-        "The document draws each map and players' grid as one picture instead of lines and "
-        "boxes: the same on the page, and much quicker for a word processor to open"));
-    connect(chkPictureMaps, &QCheckBox::toggled, this,
-            [this](bool checked) { RememberChoice(kMapsAsPicturesKey, checked); });
-
-    // Captions right-aligned before their boxes; the two number boxes share a row.
-    auto* answers = new QGridLayout;
-    const auto addCaption = [&](QLineEdit* box, const char* caption, int row, int column) {
-        QLabel* label =
-            AddLabel(page, QString::fromLatin1(caption), Qt::AlignRight | Qt::AlignVCenter);
-        label->setBuddy(box);
-        answers->addWidget(label, row, column);
-        return label;
-    };
-    // Each caption's Alt letter is its own on the page.
-    addCaption(txtDM, "&Dungeon Master's Name:", 0, 0);
-    addCaption(txtAdventureName, "&Adventure Name:", 1, 0);
-    addCaption(txtDungeon, "D&ungeon Name:", 2, 0);
-    addCaption(txtLevels, "&Levels in Dungeon:", 3, 0);
-    answers->addWidget(txtDM, 0, 1, 1, 4);
-    answers->addWidget(txtAdventureName, 1, 1, 1, 4);
-    answers->addWidget(txtDungeon, 2, 1, 1, 4);
-    answers->addWidget(txtLevels, 3, 1);
-    addCaption(txtNumRooms, "Max # &Rooms/Level (Min=5):", 3, 2)->setToolTip(roomsTip);
-    answers->addWidget(txtNumRooms, 3, 3);
-    // One row per check box from here on, counted, so another is one more line.
-    int row = 4;
-    answers->addWidget(chkAdvGrid, row, 0, Qt::AlignRight);
-    answers->addWidget(chkJoinEveryRoom, row++, 1, 1, 4);
-    answers->addWidget(chkReadyToRun, row++, 1, 1, 4);
-    // The other outputs, remembered for the next start rather than kept in a profile.
-    auto* otherOutputs = new QHBoxLayout;
-    otherOutputs->addWidget(chkJson);
-    otherOutputs->addWidget(chkMapPictures);
-    otherOutputs->addWidget(chkVttScenes);
-    otherOutputs->addWidget(chkHtml);
-    otherOutputs->addWidget(chkMarkdown);
-    otherOutputs->addStretch(1);
-    answers->addWidget(
-        AddLabel(page, QStringLiteral("Also write beside it:"), Qt::AlignRight | Qt::AlignVCenter),
-        row, 0);
-    answers->addLayout(otherOutputs, row++, 1, 1, 4);
-    answers->addWidget(chkPictureMaps, row++, 0, Qt::AlignRight);
-    answers->setColumnStretch(4, 1);
-    layout->addLayout(answers);
-    layout->addStretch(1);
-
-    layout->addWidget(
-        AddLabel(page, QStringLiteral("Check out the Mirvex web site at:"), Qt::AlignCenter));
-    QLabel* address = AddLabel(page, QStringLiteral("https://mirvex.example.org"), Qt::AlignCenter);
-    address->setFont(DesignFont(page->font(), kDesignFacePoints, true));
-    layout->addWidget(address);
-    layout->addWidget(AddPageTitle(page, QStringLiteral("Enter Identifying information")));
-}
-
-void frmMirvex::BuildPage2(QWidget* page) {
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    // The two level boxes sit in the gaps of the caption.
-    txtFromLevel = AddNumberBox(page, "txtFromLevel", QStringLiteral("1"), 4);
-    txtToLevel = AddNumberBox(page, "txtToLevel", QStringLiteral("1"), 4);
-    connect(txtFromLevel, &QLineEdit::textChanged, this,
-            [this] { NormaliseLevelBox(*txtFromLevel); });
-    connect(txtToLevel, &QLineEdit::textChanged, this, [this] { NormaliseLevelBox(*txtToLevel); });
-    const auto addBuddy = [page](const QString& caption, QWidget* buddy) {
-        QLabel* label = AddLabel(page, caption);
-        label->setBuddy(buddy);
-        return label;
-    };
-    auto* levels = new QHBoxLayout;
-    levels->addWidget(
-        addBuddy(QStringLiteral("&Monster Level:  Monsters between level"), txtFromLevel));
-    levels->addWidget(txtFromLevel);
-    levels->addWidget(addBuddy(QStringLiteral("&and"), txtToLevel));
-    levels->addWidget(txtToLevel);
-    levels->addStretch(1);
-    layout->addLayout(levels);
-
-    lstTerrain = new QComboBox(page);
-    lstTerrain->setObjectName(QStringLiteral("lstTerrain"));
-    lstTerrain->setEditable(false);
-    lstClimate = new QComboBox(page);
-    lstClimate->setObjectName(QStringLiteral("lstClimate"));
-    lstClimate->setEditable(false);
-    for (QComboBox* list : {lstTerrain, lstClimate}) {
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        list->setMinimumContentsLength(14);
-    }
-    chkSub = AddRightCheckBox(page, "chkSub", QStringLiteral("+ S&ubterranean"), true);
-    chkSub->setFont(DesignFont(page->font(), 9.75, true));
-
-    auto* places = new QGridLayout;
-    places->addWidget(addBuddy(QStringLiteral("&Terrain:"), lstTerrain), 0, 0);
-    places->addWidget(lstTerrain, 0, 1);
-    places->addWidget(chkSub, 0, 2);
-    places->addWidget(addBuddy(QStringLiteral("&Climate:"), lstClimate), 1, 0);
-    places->addWidget(lstClimate, 1, 1);
-    places->setColumnStretch(3, 1);
-    layout->addLayout(places);
-    layout->addStretch(1);
-    layout->addWidget(AddPageTitle(page, QStringLiteral("Choose Dungeon Information")));
-}
-
-void frmMirvex::BuildPage3(QWidget* page) {
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* instruction = new WrappingLabel(
-        QStringLiteral("Select the Monsters you wish to populate your dungeon. Select a monster in "
-                       "the list on the left and click the > button to move it to the right. The "
-                       "monsters in the right list will be the denizens of your dungeon!"),
-        50, page);
-    instruction->setObjectName(QStringLiteral("lblInstruction"));
-    layout->addWidget(instruction);
-
-    chkEveryEncounter = new QCheckBox(QStringLiteral("Every &room has an encounter!"), page);
-    chkEveryEncounter->setObjectName(QStringLiteral("chkEveryEncounter"));
-    layout->addWidget(chkEveryEncounter, 0, Qt::AlignHCenter);
-
-    txtFilter = AddTextBox(page, "txtFilter", QString());
-    txtFilter->setPlaceholderText(QStringLiteral("Filter"));
-    txtFilter->setToolTip(
-        QStringLiteral("Shows only the monsters whose name holds this text; >> moves them all."));
-    txtFilter->setClearButtonEnabled(true);
-    connect(txtFilter, &QLineEdit::textChanged, this, &frmMirvex::PickListsChanged);
-
-    List1 = new QListWidget(page);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setSortingEnabled(true);
-    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List2 = new QListWidget(page);
-    List2->setObjectName(QStringLiteral("List2"));
-    List2->setSortingEnabled(true);
-    List2->setSelectionMode(QAbstractItemView::MultiSelection);
-    lblCount1 = AddLabel(page, QString());
-    lblCount1->setObjectName(QStringLiteral("lblCount1"));
-    lblCount1->setToolTip(QStringLiteral("Monsters shown of the monsters in this list"));
-    lblCount2 = AddLabel(page, QString());
-    lblCount2->setObjectName(QStringLiteral("lblCount2"));
-    lblCount2->setToolTip(QStringLiteral("Monsters chosen of the monsters in both lists"));
-    for (QListWidget* list : {List1, List2}) {
-        // Room for about ten names before the list scrolls.
-        list->setMinimumHeight(10 * list->fontMetrics().height());
+    // The output ticks, each remembered for the next start as it is ticked.
+    const IdentityPage& identity = mControls.Identity;
+    for (const auto& [box, key] :
+         {std::pair{identity.chkJson, kWriteJsonKey}, std::pair{identity.chkMapPictures, kWriteMapPicturesKey},
+          std::pair{identity.chkVttScenes, kWriteVttScenesKey}, std::pair{identity.chkHtml, kWriteHtmlKey},
+          std::pair{identity.chkMarkdown, kWriteMarkdownKey},
+          std::pair{identity.chkPictureMaps, kMapsAsPicturesKey}}) {
+        connect(box, &QCheckBox::toggled, this, [this, key = key](bool checked) { RememberChoice(key, checked); });
     }
 
-    cmdRight[0] = AddArrowButton(page, "cmdRight0", QStringLiteral(">"));
-    cmdLeft[0] = AddArrowButton(page, "cmdLeft0", QStringLiteral("<"));
-    cmdRight[1] = AddArrowButton(page, "cmdRight1", QStringLiteral(">>"));
-    auto* arrows = new QVBoxLayout;
-    arrows->addStretch(1);
-    arrows->addWidget(cmdRight[0]);
-    arrows->addWidget(cmdLeft[0]);
-    arrows->addStretch(1);
-    arrows->addWidget(cmdRight[1]);
-    arrows->addStretch(2);
-    Command5 = AddButton(page, "Command5", QStringLiteral("&Clear"));
-
-    auto* lists = new QGridLayout;
-    lists->addWidget(txtFilter, 0, 0);
-    lists->addWidget(lblCount1, 1, 0);
-    lists->addWidget(lblCount2, 1, 2);
-    lists->addWidget(List1, 2, 0);
-    lists->addLayout(arrows, 2, 1);
-    lists->addWidget(List2, 2, 2);
-    lists->addWidget(AddPageTitle(page, QStringLiteral("Choose Dungeon Denizens")), 3, 0, 1, 2);
-    lists->addWidget(Command5, 3, 2, Qt::AlignRight);
-    lists->setColumnStretch(0, 1);
-    lists->setColumnStretch(2, 1);
-    lists->setRowStretch(2, 1);
-    layout->addLayout(lists, 1);
-
-    connect(cmdRight[0], &QPushButton::clicked, this, [this] { cmdRight_Click(0); });
-    connect(cmdRight[1], &QPushButton::clicked, this, [this] { cmdRight_Click(1); });
-    connect(cmdLeft[0], &QPushButton::clicked, this, [this] { cmdLeft_Click(0); });
-    connect(Command5, &QPushButton::clicked, this, &frmMirvex::Command5_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &frmMirvex::List1_DblClick);
+    DenizensPage& denizens = mControls.Denizens;
+    connect(denizens.txtFilter, &QLineEdit::textChanged, this, &frmMirvex::PickListsChanged);
+    connect(denizens.cmdRight[0], &QPushButton::clicked, this, [this] { cmdRight_Click(0); });
+    connect(denizens.cmdRight[1], &QPushButton::clicked, this, [this] { cmdRight_Click(1); });
+    connect(denizens.cmdLeft[0], &QPushButton::clicked, this, [this] { cmdLeft_Click(0); });
+    connect(denizens.Command5, &QPushButton::clicked, this, &frmMirvex::Command5_Click);
+    connect(denizens.List1, &QListWidget::itemDoubleClicked, this, &frmMirvex::List1_DblClick);
+    new PickListKeys(*denizens.List1, {Qt::Key_Return, Qt::Key_Enter}, [this] { cmdRight_Click(0); });
+    new PickListKeys(*denizens.List2, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete},
+                     [this] { cmdLeft_Click(0); });
     PickListsChanged();
+
+    // The answers that change the map: the rooms, the levels and the seed, the
+    // encounters (their draws come before the next level's map), the joining
+    // halls, and the ready-to-run key (its joining halls and stairs down).
+    for (QLineEdit* box : {identity.txtLevels, identity.txtNumRooms}) {
+        connect(box, &QLineEdit::textChanged, this, &frmMirvex::PreviewAnswersChanged);
+    }
+    connect(mControls.Seed, &SeedBox::changed, this, &frmMirvex::PreviewAnswersChanged);
+    connect(denizens.chkEveryEncounter, &QCheckBox::toggled, this, &frmMirvex::PreviewAnswersChanged);
+    for (QCheckBox* box : {identity.chkJoinEveryRoom, identity.chkReadyToRun}) {
+        connect(box, &QCheckBox::toggled, this, &frmMirvex::PreviewAnswersChanged);
+    }
 }
 
 void frmMirvex::SetTabOrder() {
     // The designed tab order runs across the pages; hidden pages drop out of it.
     // The filter box comes just before the list it filters; the seed and the
-    // preview's controls come last.
+    // preview's controls come after the buttons, and the web site's link last.
+    const IdentityPage& one = mControls.Identity;
+    const DungeonPage& two = mControls.Dungeon;
+    const DenizensPage& three = mControls.Denizens;
+    const SeedBox& seed = *mControls.Seed;
     auto* previewLevel = mPreview->findChild<QWidget*>(QStringLiteral("spnPreviewLevel"));
     auto* zoomFit = mPreview->findChild<QWidget*>(QStringLiteral("cmdZoomFit"));
-    const std::array<QWidget*, 34> order = {
-        txtDM,       txtAdventureName, txtDungeon,  txtLevels,      txtFromLevel,      lstTerrain,
-        chkSub,      lstClimate,       Command5,    cmdRight[1],    txtFilter,         List1,
-        List2,       cmdRight[0],      cmdLeft[0],  txtNumRooms,    chkEveryEncounter, txtToLevel,
-        chkAdvGrid,  chkJoinEveryRoom, chkReadyToRun, chkJson,      chkMapPictures,    chkVttScenes,
-        chkHtml,     chkMarkdown,      chkPictureMaps, cmdBack,     cmdNext,           Command4,
-        txtSeed,     cmdNewSeed,       previewLevel, zoomFit};
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        QWidget::setTabOrder(order[i], order[i + 1]);
-    }
+    const std::vector<QWidget*> order = {
+        one.txtDM,          one.txtAdventureName,   one.txtDungeon,      one.txtLevels,
+        two.txtFromLevel,   two.lstTerrain,         two.chkSub,          two.lstClimate,
+        three.Command5,     three.cmdRight[1],      three.txtFilter,     three.List1,
+        three.List2,        three.cmdRight[0],      three.cmdLeft[0],    one.txtNumRooms,
+        three.chkEveryEncounter, two.txtToLevel,    one.chkAdvGrid,      one.chkJoinEveryRoom,
+        one.chkReadyToRun,
+        one.chkJson,        one.chkMapPictures,     one.chkVttScenes,    one.chkHtml,
+        one.chkMarkdown,    one.chkPictureMaps,
+        cmdBack,            cmdNext,                Command4,            seed.Box(),
+        seed.Keep(),        seed.NewSeed(),         previewLevel,        zoomFit,
+        one.lblWebAddress};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 // ---- pages -------------------------------------------------------------------
@@ -547,6 +241,7 @@ void frmMirvex::RemeasurePages() {
         PicTab(index)->updateGeometry();
     }
     mPages->updateGeometry();
+    if (auto* scroll = findChild<PagesScrollArea*>()) scroll->updateGeometry();
 }
 
 void frmMirvex::KeepLargestPageSize() {
@@ -556,13 +251,47 @@ void frmMirvex::KeepLargestPageSize() {
     // window's smallest size then changed with the pages visited, squeezing
     // page 1's boxes below their text. Fixed here once, for every page at the
     // narrowest width, it stays what the largest page needs.
-    // The width the layouts find for themselves once the pages are measured;
-    // the height is the one the narrowest width needs.
     mPages->setMinimumHeight(0);
     RemeasurePages();
     const int width = mPages->minimumSizeHint().width();
     mPages->setMinimumHeight(
         std::max(mPages->minimumSizeHint().height(), mPages->heightForWidth(width)));
+}
+
+void frmMirvex::FitScreen() {
+    auto* scroll = findChild<PagesScrollArea*>();
+    const QScreen* screen = this->screen();
+    if (!scroll || !screen) return;
+    // The layouts measured again, from the part that scrolls up to the window.
+    const auto remeasure = [this, scroll] {
+        scroll->updateGeometry();
+        centralWidget()->layout()->invalidate();
+        centralWidget()->updateGeometry();
+        layout()->invalidate();
+        layout()->activate();
+    };
+    // What the window needs besides the pages and the map, and the room the
+    // screen leaves (without the window's frame, once it has one).
+    scroll->SetRoom(QSize());
+    remeasure();
+    const QSize outside = minimumSizeHint() - scroll->minimumSizeHint();
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize room = screen->availableGeometry().size() - frame;
+    scroll->SetRoom(room - outside);
+    remeasure();
+    // Opened at the size the pages and the map would like, within the screen.
+    const QSize wanted = (outside + scroll->sizeHint()).boundedTo(room).expandedTo(minimumSizeHint());
+    if (!isVisible() || width() > room.width() || height() > room.height()) resize(wanted);
+}
+
+void frmMirvex::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The screen and the frame are known once the window shows; a screen of
+    // another size or scale asks the same again.
+    FitScreen();
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &frmMirvex::FitScreen, Qt::UniqueConnection);
+    }
 }
 
 void frmMirvex::ShowPage(int index) {
@@ -576,11 +305,16 @@ void frmMirvex::ShowPage(int index) {
 // hides the one before, and page 1 brings its banner along.
 void frmMirvex::cmdNext_Click() {
     if (mCurrentPage >= 3) return;
+    // Page 3 shows the monsters page 2 chooses; a range that chooses none is
+    // told on page 2, where it can be mended.
+    if (mCurrentPage == 2 && !RunMonsterSelection()) {
+        mControls.Dungeon.txtFromLevel->setFocus();
+        return;
+    }
     ++mCurrentPage;
     if (mCurrentPage == 3) cmdNext->setEnabled(false);
     mPages->setCurrentWidget(PicTab(mCurrentPage));
     PicTab(mCurrentPage)->repaint();
-    if (mCurrentPage == 3) RunMonsterSelection();
     cmdBack->setEnabled(true);
 }
 
@@ -592,61 +326,49 @@ void frmMirvex::cmdBack_Click() {
     if (mCurrentPage == 1) cmdBack->setEnabled(false);
 }
 
-void frmMirvex::NormaliseLevelBox(QLineEdit& box) {
-    // The box always shows the canonical rendering of its leading number;
-    // setting it raises the change once more, which then finds nothing to do.
-    const QString canonical = ToQt(FormatNumber(ReadLeadingNumber(FromQt(box.text()))));
-    if (box.text() != canonical) box.setText(canonical);
-}
-
 // ---- monster pick lists --------------------------------------------------------
 
-MonsterQuery frmMirvex::MonsterQueryFromControls() const {
-    MonsterQuery query;
-    query.Terrain = FromQt(lstTerrain->currentText());
-    query.Climate = FromQt(lstClimate->currentText());
-    query.Subterranean = chkSub->isChecked();
-    query.FromLevelText = FromQt(txtFromLevel->text());
-    query.ToLevelText = FromQt(txtToLevel->text());
-    return query;
-}
-
-void frmMirvex::RunMonsterSelection() {
-    const MonsterQuery query = MonsterQueryFromControls();
-    List1->clear();
+bool frmMirvex::RunMonsterSelection() {
+    DenizensPage& denizens = mControls.Denizens;
+    denizens.List1->clear();
     try {
-        for (const std::string& name : mCore.SelectMonsters(query)) {
-            List1->addItem(new SortedListItem(ToQt(name)));
-        }
+        // A name chosen already stands in the chosen list alone.
+        FillList(*denizens.List1,
+                 mCore.SelectMonsters(MonsterFilterFromControls(mControls), ListEntries(*denizens.List2)));
     } catch (const std::exception& error) {
-        // The page stays usable: the candidate list is simply empty.
         PickListsChanged();
-        mPrompts.ShowMessage(
-            this, kProgramName,
-            QStringLiteral("The monster list could not be read.\n\n") + FailureText(error),
-            MessageKind::Warning);
-        return;
+        const auto* mirvexError = dynamic_cast<const MirvexError*>(&error);
+        const bool refused =
+            mirvexError && mirvexError->Number() == static_cast<std::int32_t>(ErrorNumber::BadInput);
+        mPrompts.ShowMessage(this, kProgramName,
+                             refused ? FailureText(error)
+                                     : QStringLiteral("The monster list could not be read.\n\n") +
+                                           FailureText(error),
+                             MessageKind::Warning);
+        return false;
     }
     PickListsChanged();
+    return true;
 }
 
 void frmMirvex::PickListsChanged() {
-    const int shown = ApplyFilter(*List1, txtFilter->text());
-    lblCount1->setText(QStringLiteral("%1 of %2").arg(shown).arg(List1->count()));
-    // A chosen name may also stand among the candidates; it counts once.
+    DenizensPage& denizens = mControls.Denizens;
+    const int shown = ApplyFilter(*denizens.List1, denizens.txtFilter->text());
+    denizens.lblCount1->setText(QStringLiteral("%1 of %2").arg(shown).arg(denizens.List1->count()));
+    // A chosen name may also stand among the candidates (moved back); it counts once.
     QSet<QString> names;
-    for (const QListWidget* list : {List1, List2}) {
+    for (const QListWidget* list : {denizens.List1, denizens.List2}) {
         for (int i = 0; i < list->count(); ++i) names.insert(list->item(i)->text());
     }
-    lblCount2->setText(QStringLiteral("%1 of %2").arg(List2->count()).arg(names.size()));
+    denizens.lblCount2->setText(QStringLiteral("%1 of %2").arg(denizens.List2->count()).arg(names.size()));
     // Both lists as wide as the longest name either holds, and never narrower
     // than before: a window that shrank each time the candidates change would
     // jump under the pointer.
-    const int width = std::max({List1->minimumWidth(), mNamesWidth, WidthForEntries(*List1),
-                                WidthForEntries(*List2),
-                                kListCharacters * List1->fontMetrics().averageCharWidth()});
-    List1->setMinimumWidth(width);
-    List2->setMinimumWidth(width);
+    const int width = std::max({denizens.List1->minimumWidth(), mNamesWidth,
+                                WidthForEntries(*denizens.List1), WidthForEntries(*denizens.List2),
+                                kListCharacters * denizens.List1->fontMetrics().averageCharWidth()});
+    denizens.List1->setMinimumWidth(width);
+    denizens.List2->setMinimumWidth(width);
     RemeasurePages();
     PreviewAnswersChanged();  // the chosen monsters take draws of the room keys
 }
@@ -669,70 +391,34 @@ void frmMirvex::RemoveSelected(QListWidget& FromList) {
 }
 
 void frmMirvex::cmdRight_Click(int Index) {
+    QListWidget& candidates = *mControls.Denizens.List1;
     // ">>" moves every name the filter shows.
     if (Index == 1) {
-        for (int i = 0; i < List1->count(); ++i) {
-            QListWidgetItem* entry = List1->item(i);
+        for (int i = 0; i < candidates.count(); ++i) {
+            QListWidgetItem* entry = candidates.item(i);
             entry->setSelected(!entry->isHidden());
         }
     }
-    MoveSelected(*List1, *List2);
+    MoveSelected(candidates, *mControls.Denizens.List2);
 }
 
 void frmMirvex::cmdLeft_Click(int) {
-    MoveSelected(*List2, *List1);
+    MoveSelected(*mControls.Denizens.List2, *mControls.Denizens.List1);
 }
 
 void frmMirvex::List1_DblClick() {
-    MoveSelected(*List1, *List2);
+    MoveSelected(*mControls.Denizens.List1, *mControls.Denizens.List2);
 }
 
 void frmMirvex::Command5_Click() {
-    List2->clear();
+    mControls.Denizens.List2->clear();
     PickListsChanged();
 }
 
 // ---- the answers -----------------------------------------------------------------
 
 GenerationOptions frmMirvex::OptionsFromControls() const {
-    GenerationOptions options;
-    options.DMName = FromQt(txtDM->text());
-    options.Dungeon = FromQt(txtDungeon->text());
-    options.Adventure = FromQt(txtAdventureName->text());
-    options.Levels = FromQt(txtLevels->text());
-    options.MaxRooms = FromQt(txtNumRooms->text());
-    options.AdventurersGrid = chkAdvGrid->isChecked();
-    options.MonFromLevel = FromQt(txtFromLevel->text());
-    options.MonToLevel = FromQt(txtToLevel->text());
-    options.Terrain = FromQt(lstTerrain->currentText());
-    options.Climate = FromQt(lstClimate->currentText());
-    options.Subterranean = chkSub->isChecked();
-    options.EveryRoomEncounter = chkEveryEncounter->isChecked();
-    options.JoinEveryRoom = chkJoinEveryRoom->isChecked();
-    options.ReadyToRun = chkReadyToRun->isChecked();
-    options.Monsters.clear();
-    for (int i = 0; i < List2->count(); ++i)
-        options.Monsters.push_back(FromQt(List2->item(i)->text()));
-    options.Seed = SeedFromBox();
-    return options;
-}
-
-std::optional<std::uint64_t> frmMirvex::SeedFromBox() const {
-    // An empty box stands for the seed drawn for the next Generate.
-    if (txtSeed->text().isEmpty()) return mPendingSeed;
-    const std::string digits = FromQt(txtSeed->text());
-    std::uint64_t seed = 0;
-    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-    if (problem != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return seed;
-}
-
-QString frmMirvex::BadSeedMessage() const {
-    return QStringLiteral(
-               "The seed \"%1\" is not a whole number from 0 to %2. Correct it, or empty "
-               "the box for a new seed.")
-        .arg(txtSeed->text())
-        .arg(std::numeric_limits<std::uint64_t>::max());
+    return AnswersFromControls(mControls);
 }
 
 QString frmMirvex::BesideDocument(const QString& document, const QString& suffix) {
@@ -761,32 +447,57 @@ bool frmMirvex::RememberedChoice(const char* key) {
     }
 }
 
-void frmMirvex::cmdNewSeed_Click() {
-    txtSeed->setText(QString::number(SeededRandomSource::FreshSeed()));
-}
-
 void frmMirvex::PreviewAnswersChanged() {
     if (mPreviewing) mPreview->Follow(OptionsFromControls());
 }
 
 // ---- Generate ------------------------------------------------------------------------
 
-std::optional<QString> frmMirvex::AskSavePath(FileDialogRequest request) {
+std::optional<QString> frmMirvex::AskSavePath(FileDialogRequest request,
+                                              const std::function<QStringList(const QString&)>& besides) {
     // Asked again, from the path chosen, until the person takes a path that is
     // free or agrees to replace what is there, or cancels.
     for (;;) {
         const std::optional<QString> chosen = mPrompts.AskSavePath(this, request);
         if (!chosen || chosen->trimmed().isEmpty()) return std::nullopt;
-        if (!QFileInfo::exists(*chosen)) return chosen;
-        const int answer = mPrompts.AskQuestion(
-            this, request.Title,
-            QStringLiteral("\"%1\" already exists.\n\nReplace it? What it holds now will be "
-                           "lost.")
-                .arg(QDir::toNativeSeparators(*chosen)),
-            MessageKind::Warning, {QStringLiteral("&Replace"), QStringLiteral("Cancel")}, 1, 1);
+        QStringList there;
+        if (QFileInfo::exists(*chosen)) there << QDir::toNativeSeparators(*chosen);
+        if (besides) there << besides(*chosen);
+        if (there.isEmpty()) return chosen;
+        const QString text =
+            there.size() == 1
+                ? QStringLiteral("\"%1\" already exists.\n\nReplace it? What it holds now will be lost.")
+                      .arg(there.front())
+                : QStringLiteral("These already exist:\n\n%1\n\nReplace them? What they hold now "
+                                 "will be lost.")
+                      .arg(there.join(QLatin1Char('\n')));
+        const int answer = mPrompts.AskQuestion(this, request.Title, text, MessageKind::Warning,
+                                                {QStringLiteral("&Replace"), QStringLiteral("Cancel")}, 1, 1);
         if (answer == 0) return chosen;
         request.ProposedPath = *chosen;
     }
+}
+
+QStringList frmMirvex::ExistingOutputsBeside(const QString& path) const {
+    const IdentityPage& identity = mControls.Identity;
+    QStringList there;
+    for (const auto& [box, suffix] : {std::pair{identity.chkJson, QStringLiteral("json")},
+                                      std::pair{identity.chkHtml, QStringLiteral("html")}}) {
+        const QString file = BesideDocument(path, suffix);
+        if (box->isChecked() && QFileInfo::exists(file)) there << QDir::toNativeSeparators(file);
+    }
+    // A folder's files of this dungeon are replaced; the folder itself is
+    // named, as the person knows it.
+    const auto folderInUse = [&](bool asked, const QString& suffix, const QString& what) {
+        const QString folder = FolderBesideDocument(path, suffix);
+        if (asked && QFileInfo(folder).isDir() && !QDir(folder).isEmpty())
+            there << QStringLiteral("%1 (the %2 in it)").arg(QDir::toNativeSeparators(folder), what);
+    };
+    folderInUse(identity.chkMapPictures->isChecked() || identity.chkVttScenes->isChecked(),
+                QStringLiteral("-maps"), QStringLiteral("maps"));
+    folderInUse(identity.chkMarkdown->isChecked(), QStringLiteral("-markdown"),
+                QStringLiteral("notes"));
+    return there;
 }
 
 QString frmMirvex::GetOutputPath() {
@@ -795,10 +506,11 @@ QString frmMirvex::GetOutputPath() {
         const QString last = ToQt(mCore.RememberedPath(kLastOutputKey));
         FileDialogRequest request;
         request.Title = QStringLiteral("Save Mirvex File");
-        request.Filter = QStringLiteral("Mirvex (*.rtf)|*.rtf|All Files (*.*)|*.*");
+        request.Filter = QStringLiteral("Rich Text Format documents (*.rtf)|*.rtf|All Files (*.*)|*.*");
         request.DefaultExtension = QStringLiteral(".rtf");
         request.ProposedPath = last;
-        const std::optional<QString> chosen = AskSavePath(request);
+        const std::optional<QString> chosen =
+            AskSavePath(request, [this](const QString& path) { return ExistingOutputsBeside(path); });
         if (!chosen) return QString();
         mCore.RememberPath(kLastOutputKey, FromQt(*chosen));
         return *chosen;
@@ -809,7 +521,8 @@ QString frmMirvex::GetOutputPath() {
 
 bool frmMirvex::RefusedAnswers(const GenerationOptions& options) {
     if (!options.Seed) {
-        mPrompts.ShowMessage(this, kProgramName, BadSeedMessage(), MessageKind::Warning);
+        mPrompts.ShowMessage(this, kProgramName, mControls.Seed->Problem(), MessageKind::Warning);
+        mControls.Seed->Box()->setFocus();
         return true;
     }
     // What the generator would refuse, refused before a file is chosen, in the
@@ -817,63 +530,50 @@ bool frmMirvex::RefusedAnswers(const GenerationOptions& options) {
     try {
         ValidateOptions(options);
     } catch (const std::exception& error) {
-        mPrompts.ShowMessage(this, kProgramName, kNotGenerated + FailureText(error),
-                             MessageKind::Warning);
+        mPrompts.ShowMessage(this, kProgramName, kNotGenerated + FailureText(error), MessageKind::Warning);
+        return true;
+    }
+    if (LevelCount(options) == 0 &&
+        Ask(mPrompts, this, NoLevelsQuestion(), MessageKind::Question, 1) != 0) {
+        if (mCurrentPage != 1) ShowPage(1);
+        mControls.Identity.txtLevels->setFocus();
         return true;
     }
     return false;
 }
 
 bool frmMirvex::MonstersSettled() {
-    if (List2->count() > 0) return true;
-    const MonsterQuery query = MonsterQueryFromControls();
+    DenizensPage& denizens = mControls.Denizens;
+    if (denizens.List2->count() > 0) return true;
     std::vector<std::string> candidates;
     try {
-        candidates = mCore.SelectMonsters(query);
+        candidates = mCore.SelectMonsters(MonsterFilterFromControls(mControls), {});
     } catch (const std::exception& error) {
-        mPrompts.ShowMessage(
-            this, kProgramName,
-            QStringLiteral("The monster list could not be read.\n\n") + FailureText(error),
-            MessageKind::Warning);
+        mPrompts.ShowMessage(this, kProgramName, FailureText(error), MessageKind::Warning);
         return false;
     }
-    const auto count = static_cast<qsizetype>(candidates.size());
     enum Answer { All, None, Choose };
-    QString question = QStringLiteral("No monster is chosen for this dungeon. ");
-    QStringList captions;
     std::vector<Answer> answers;
-    if (count > 0) {
-        question += count == 1 ? QStringLiteral("The answers select 1 monster.")
-                               : QStringLiteral("The answers select %1 monsters.").arg(count);
-        question += QStringLiteral(
-            "\n\nGenerate the dungeon with all of them, with none (no encounters), or go "
-            "back to page 3 and choose?");
-        captions << (count == 1 ? QStringLiteral("&All: 1 Monster")
-                                : QStringLiteral("&All %1 Monsters").arg(count));
-        answers.push_back(All);
-    } else {
-        question += QStringLiteral(
-            "The answers select none either.\n\nGenerate the dungeon without monsters (no "
-            "encounters), or go back to page 3 and choose?");
-    }
-    captions << QStringLiteral("&No Monsters") << QStringLiteral("&Choose on Page 3");
+    if (!candidates.empty()) answers.push_back(All);
     answers.push_back(None);
     answers.push_back(Choose);
-    const int chosen = mPrompts.AskQuestion(this, kProgramName, question, MessageKind::Question,
-                                            captions, 0, static_cast<int>(captions.size() - 1));
-    const Answer answer =
-        answers.at(static_cast<std::size_t>(std::clamp<int>(chosen, 0, captions.size() - 1)));
+    const int escape = static_cast<int>(answers.size()) - 1;
+    const Answer answer = answers.at(static_cast<std::size_t>(
+        Ask(mPrompts, this, NoMonsterQuestion(candidates.size()), MessageKind::Question, escape)));
     if (answer == Choose) {
         while (mCurrentPage < 3) cmdNext_Click();
-        List1->setFocus();
+        denizens.List1->setFocus();
         return false;
     }
     if (answer == All) {
         // Chosen as if moved across, so the page, a saved profile and the
         // preview show the dungeon's denizens.
-        for (const std::string& name : candidates) {
-            const QString text = ToQt(name);
-            if (!ListHolds(*List2, text)) List2->addItem(new SortedListItem(text));
+        std::vector<std::string> names = candidates;
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        FillList(*denizens.List2, names);
+        for (const std::string& name : names) {
+            for (QListWidgetItem* entry : denizens.List1->findItems(ToQt(name), Qt::MatchExactly))
+                delete entry;
         }
         PickListsChanged();
     }
@@ -883,11 +583,11 @@ bool frmMirvex::MonstersSettled() {
 void frmMirvex::Command4_Click() {
     if (RefusedAnswers(OptionsFromControls()) || !MonstersSettled()) return;
     const GenerationOptions options = OptionsFromControls();
-    const bool seedDrawn = txtSeed->text().isEmpty();
     const QString path = GetOutputPath();
     if (path.isEmpty()) return;
+    const IdentityPage& identity = mControls.Identity;
     WizardOutputs outputs;
-    if (chkJson->isChecked()) {
+    if (identity.chkJson->isChecked()) {
         const QString json = BesideDocument(path, QStringLiteral("json"));
         if (QFileInfo(json).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
             mPrompts.ShowMessage(this, kProgramName,
@@ -899,7 +599,7 @@ void frmMirvex::Command4_Click() {
         }
         outputs.JsonPath = FromQt(json);
     }
-    if (chkHtml->isChecked()) {
+    if (identity.chkHtml->isChecked()) {
         const QString html = BesideDocument(path, QStringLiteral("html"));
         if (QFileInfo(html).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
             mPrompts.ShowMessage(this, kProgramName,
@@ -912,32 +612,31 @@ void frmMirvex::Command4_Click() {
         }
         outputs.HtmlPath = FromQt(html);
     }
-    if (chkMarkdown->isChecked())
+    if (identity.chkMarkdown->isChecked())
         outputs.MarkdownFolder = FromQt(FolderBesideDocument(path, QStringLiteral("-markdown")));
-    if (chkMapPictures->isChecked() || chkVttScenes->isChecked()) {
+    if (identity.chkMapPictures->isChecked() || identity.chkVttScenes->isChecked()) {
         MapExportOptions maps;
         maps.Folder = FromQt(FolderBesideDocument(path, QStringLiteral("-maps")));
         maps.Formats.clear();
-        if (chkMapPictures->isChecked()) maps.Formats = {MapFormat::Svg, MapFormat::Png};
-        if (chkVttScenes->isChecked()) maps.Formats.push_back(MapFormat::Vtt);
+        if (identity.chkMapPictures->isChecked()) maps.Formats = {MapFormat::Svg, MapFormat::Png};
+        if (identity.chkVttScenes->isChecked()) maps.Formats.push_back(MapFormat::Vtt);
         outputs.Maps = maps;
     }
-    outputs.MapsAsPictures = chkPictureMaps->isChecked();
+    outputs.MapsAsPictures = identity.chkPictureMaps->isChecked();
     const RunOutcome outcome = RunGeneration(*this, mCore, options, FromQt(path), outputs);
-    if (outcome.Ending == RunOutcome::End::Cancelled) return;
+    if (outcome.Ending == RunOutcome::End::Cancelled) {
+        Command4->setFocus();
+        return;
+    }
     if (outcome.Ending == RunOutcome::End::Failed) {
         // The core writes the document whole or not at all, so there is nothing
         // to clean up; the person learns why and can correct the answer.
-        mPrompts.ShowMessage(this, kProgramName, kNotGenerated + outcome.Problem,
-                             MessageKind::Warning);
+        mPrompts.ShowMessage(this, kProgramName, kNotGenerated + outcome.Problem, MessageKind::Warning);
         return;
     }
-    if (seedDrawn) {
-        // The seed just used, to make the dungeon again; the next empty box
-        // draws a new one.
-        txtSeed->setText(QString::number(*options.Seed));
-        mPendingSeed = SeededRandomSource::FreshSeed();
-    }
+    // The seed just used stays in sight, to make the dungeon again; the next
+    // Generate draws a new one unless it is kept.
+    mControls.Seed->Used(*options.Seed);
     if (mPrompts.OfferAction(this, kProgramName, QStringLiteral("Dungeon Complete"),
                              MessageKind::Information, QStringLiteral("Open"))) {
         OpenDocument(path);
@@ -947,7 +646,7 @@ void frmMirvex::Command4_Click() {
 void frmMirvex::OpenDocument(const QString& path) {
     if (mPrompts.OpenWithDesktop(path)) return;
     mPrompts.ShowMessage(this, kProgramName,
-                         QStringLiteral("The desktop has no program that opens \"%1\". The "
+                         QStringLiteral("The desktop has no program set up to open \"%1\". The "
                                         "document is written; open it from a word processor "
                                         "such as LibreOffice Writer.")
                              .arg(QDir::toNativeSeparators(path)),
@@ -959,7 +658,7 @@ void frmMirvex::OpenDocument(const QString& path) {
 std::optional<QString> frmMirvex::GetProfilePath(ProfileDialog dialog) {
     const QString last = ToQt(mCore.RememberedPath(kLastProfileKey));
     FileDialogRequest request;
-    request.Filter = QStringLiteral("Mirvex (*.mvx)|*.mvx|All Files (*.*)|*.*");
+    request.Filter = QStringLiteral("Mirvex profiles (*.mvx)|*.mvx|All Files (*.*)|*.*");
     request.DefaultExtension = QStringLiteral("mvx");
     request.ProposedPath = last;
     std::optional<QString> chosen;
@@ -976,8 +675,8 @@ std::optional<QString> frmMirvex::GetProfilePath(ProfileDialog dialog) {
 }
 
 void frmMirvex::mnuFile_Open_Click() {
-    // Cancelling ends silently; a file that is no profile is refused, naming
-    // it, and the answers stay as they were.
+    // Cancelling ends silently; a profile the rules refuse is told, naming it
+    // and every answer refused, and the answers stay as they were.
     std::optional<QString> path;
     try {
         path = GetProfilePath(ProfileDialog::Open);
@@ -985,9 +684,7 @@ void frmMirvex::mnuFile_Open_Click() {
     } catch (const std::exception& error) {
         if (!path) return;
         mPrompts.ShowMessage(this, kProgramName,
-                             QStringLiteral("The profile was not opened; the answers are as they "
-                                            "were.\n\n") +
-                                 FailureText(error),
+                             FailureText(error) + QStringLiteral("\n\nThe answers are as they were."),
                              MessageKind::Warning);
     }
 }
@@ -1001,52 +698,25 @@ void frmMirvex::mnuFile_Save_Click() {
         if (path) SaveProfile(*path);
     } catch (const std::exception& error) {
         if (!path) return;
-        mPrompts.ShowMessage(
-            this, kProgramName,
-            QStringLiteral("The profile could not be saved.\n\n") + FailureText(error),
-            MessageKind::Warning);
+        mPrompts.ShowMessage(this, kProgramName,
+                             QStringLiteral("The profile could not be saved.\n\n") + FailureText(error),
+                             MessageKind::Warning);
     }
 }
 
 void frmMirvex::LoadProfile(const QString& path) {
-    const WizardProfile profile = mCore.LoadProfile(FromQt(path));
-    txtDM->setText(ToQt(profile.DMName));
-    txtAdventureName->setText(ToQt(profile.Adventure));
-    txtDungeon->setText(ToQt(profile.Dungeon));
-    txtLevels->setText(ToQt(profile.Levels));
-    txtFromLevel->setText(ToQt(profile.MonFromLevel));
-    txtToLevel->setText(ToQt(profile.MonToLevel));
-    chkJoinEveryRoom->setChecked(profile.JoinEveryRoom);
-    chkReadyToRun->setChecked(profile.ReadyToRun);
-    // A missing or unusable check state ends the open here, as it always has:
-    // the text boxes are filled, the check box and the monsters are not.
-    if (!profile.ChkSub || (*profile.ChkSub != 0 && *profile.ChkSub != 1)) return;
-    chkSub->setChecked(*profile.ChkSub == 1);
-    // Names already chosen are not added a second time, so opening a profile
-    // twice does not double the dungeon's denizens.
-    for (const std::string& name : profile.Monsters) {
-        const QString text = ToQt(name);
-        if (!ListHolds(*List2, text)) List2->addItem(new SortedListItem(text));
-    }
+    // Read and judged whole before any control changes.
+    const ProfileAnswers answers = mCore.LoadProfile(FromQt(path));
+    ShowProfileAnswers(mControls, answers);
+    // The candidates follow the profile's answers: on page 3 at once, on the
+    // other pages when page 3 is entered.
+    mControls.Denizens.List1->clear();
+    if (mCurrentPage == 3 && !RunMonsterSelection()) return;
     PickListsChanged();
 }
 
 void frmMirvex::SaveProfile(const QString& path) {
-    WizardProfile profile;
-    profile.DMName = FromQt(txtDM->text());
-    profile.Adventure = FromQt(txtAdventureName->text());
-    profile.Dungeon = FromQt(txtDungeon->text());
-    profile.Levels = FromQt(txtLevels->text());
-    profile.MonToLevel = FromQt(txtToLevel->text());
-    profile.MonFromLevel = FromQt(txtFromLevel->text());
-    profile.Terrain = FromQt(lstTerrain->currentText());
-    profile.Climate = FromQt(lstClimate->currentText());
-    profile.ChkSub = chkSub->isChecked() ? 1 : 0;
-    profile.JoinEveryRoom = chkJoinEveryRoom->isChecked();
-    profile.ReadyToRun = chkReadyToRun->isChecked();
-    for (int i = 0; i < List2->count(); ++i)
-        profile.Monsters.push_back(FromQt(List2->item(i)->text()));
-    mCore.SaveProfile(FromQt(path), profile);
+    mCore.SaveProfile(FromQt(path), ProfileAnswersOf(OptionsFromControls()));
 }
 
 // ---- menus ---------------------------------------------------------------------------
@@ -1078,7 +748,6 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
 
     cmdBack->setEnabled(false);
     mRandom = std::make_unique<SeededRandomSource>(SeededRandomSource::FreshSeed());
-    mPendingSeed = SeededRandomSource::FreshSeed();
 
     WizardLists lists;
     try {
@@ -1088,14 +757,13 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
         mPrompts.ShowMessage(
             nullptr, kProgramName,
             QStringLiteral("Mirvex cannot start: the reference database could not be read.\n\n") +
-                FailureText(error) + QStringLiteral("\n\nDatabase file: ") +
-                ToQt(mCore.DatabasePath()),
+                FailureText(error) + QStringLiteral("\n\nDatabase file: ") + ToQt(mCore.DatabasePath()),
             MessageKind::Critical);
         return false;
     }
     // Without "Any" the wizard could not start unfiltered; it leads both lists.
-    for (auto [list, values] :
-         {std::pair{lstTerrain, &lists.Terrains}, std::pair{lstClimate, &lists.Climates}}) {
+    for (auto [list, values] : {std::pair{mControls.Dungeon.lstTerrain, &lists.Terrains},
+                                std::pair{mControls.Dungeon.lstClimate, &lists.Climates}}) {
         list->clear();
         for (const std::string& value : *values) list->addItem(ToQt(value));
         if (list->findText(kAny) < 0) list->insertItem(0, kAny);
@@ -1103,9 +771,10 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
     }
     QStringList names;
     for (const std::string& name : lists.Monsters) names << ToQt(name);
-    mNamesWidth = WidthForNames(*List1, names);
+    mNamesWidth = WidthForNames(*mControls.Denizens.List1, names);
     PickListsChanged();
     KeepLargestPageSize();
+    FitScreen();
 
     try {
         mCore.OpenSettings();
@@ -1119,11 +788,12 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
         return false;
     }
 
+    const IdentityPage& identity = mControls.Identity;
     for (const auto& [box, key] :
-         {std::pair{chkJson, kWriteJsonKey}, std::pair{chkMapPictures, kWriteMapPicturesKey},
-          std::pair{chkVttScenes, kWriteVttScenesKey}, std::pair{chkHtml, kWriteHtmlKey},
-          std::pair{chkMarkdown, kWriteMarkdownKey},
-          std::pair{chkPictureMaps, kMapsAsPicturesKey}}) {
+         {std::pair{identity.chkJson, kWriteJsonKey}, std::pair{identity.chkMapPictures, kWriteMapPicturesKey},
+          std::pair{identity.chkVttScenes, kWriteVttScenesKey}, std::pair{identity.chkHtml, kWriteHtmlKey},
+          std::pair{identity.chkMarkdown, kWriteMarkdownKey},
+          std::pair{identity.chkPictureMaps, kMapsAsPicturesKey}}) {
         const QSignalBlocker quiet(box);  // read, not written back
         box->setChecked(RememberedChoice(key));
     }
@@ -1139,7 +809,7 @@ bool frmMirvex::Form_Load(Splash splashChoice) {
     }
 
     ShowPage(1);
-    txtDM->setFocus();
+    identity.txtDM->setFocus();
     mPreviewing = true;
     PreviewAnswersChanged();
     return true;

@@ -1,7 +1,9 @@
 // The wizard window: three stacked pages that collect the answers of one
 // dungeon, the pick lists of its denizens, the File and Help menus, and the
-// start-up sequence. It fills GenerationOptions from its controls and asks the
-// core (WizardCore) for everything else; it holds no generation logic.
+// start-up sequence. Its pages are built in files of their own
+// (ui/WizardPages.h), its answers read and shown by ui/WizardAnswers, and what
+// an answer may be is the core's rule (generator/AnswerRules); the window asks
+// the core (WizardCore) for everything else and holds no generation logic.
 #pragma once
 
 #include <QMainWindow>
@@ -10,18 +12,16 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <optional>
 
 #include "base/RandomSource.h"
 #include "generator/GenerationOptions.h"
 #include "ui/Prompts.h"
+#include "ui/WizardAnswers.h"
 #include "ui/WizardCore.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -29,8 +29,9 @@ class QWidget;
 
 namespace mirvex {
 
-class ProportionalPicture;
+class PagesScrollArea;
 class PreviewPanel;
+class SeedBox;
 class frmSplash;
 
 class frmMirvex : public QMainWindow {
@@ -67,14 +68,14 @@ class frmMirvex : public QMainWindow {
     void mnuFile_Exit_Click();
     void mnuHelp_Help_Click();
     void mnuHelp_About_Click();
-    void cmdNewSeed_Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildWindowControls(QWidget* client);
-    void BuildPage1(QWidget* page);
-    void BuildPage2(QWidget* page);
-    void BuildPage3(QWidget* page);
+    void WireControls();
     void SetTabOrder();
     QWidget* PicTab(int index) const { return mPicTab.at(static_cast<std::size_t>(index)); }
 
@@ -83,31 +84,34 @@ class frmMirvex : public QMainWindow {
     void KeepLargestPageSize();
     // Has every page measured again, hidden ones included.
     void RemeasurePages();
-    // Page 2's answers that choose the candidate monsters.
-    MonsterQuery MonsterQueryFromControls() const;
-    void RunMonsterSelection();
+    // The window fits the screen it is on: the pages scroll when the screen
+    // is smaller than they need, and the row of buttons stays in sight.
+    void FitScreen();
+    // Fills the candidate list; false, after telling why, when the answers
+    // choose no candidates (a reversed level range) or the list cannot be read.
+    bool RunMonsterSelection();
     void cmdRight_Click(int Index);
     void cmdLeft_Click(int Index);
     void List1_DblClick();
     void Command5_Click();
     void MoveSelected(QListWidget& source, QListWidget& target);
-    void NormaliseLevelBox(QLineEdit& box);
     // After any change of the pick lists or the filter: the filter, the counts
     // and the lists' widths follow.
     void PickListsChanged();
-    // The seed the box gives: the one typed, or, for an empty box, the one
-    // drawn for the next Generate; nothing when the text is no seed.
-    std::optional<std::uint64_t> SeedFromBox() const;
-    QString BadSeedMessage() const;
     // The preview follows the answers that change the map.
     void PreviewAnswersChanged();
 
-    // A save dialog that asks before an existing file is replaced; nothing when
-    // the person cancels.
-    std::optional<QString> AskSavePath(FileDialogRequest request);
+    // A save dialog that asks before existing files are replaced (the path
+    // chosen and the files `besides` names beside it); nothing when the
+    // person cancels.
+    std::optional<QString> AskSavePath(FileDialogRequest request,
+                                       const std::function<QStringList(const QString&)>& besides = {});
     QString GetOutputPath();
+    // The files a Generate writes beside the document at `path` as the ticks
+    // stand, each that exists already.
+    QStringList ExistingOutputsBeside(const QString& path) const;
     // Answers Generate would refuse are told before anything else is asked:
-    // true when they were.
+    // true when they were. A dungeon of no levels is asked about.
     bool RefusedAnswers(const GenerationOptions& options);
     // With no monster chosen, asks whether the dungeon gets every monster the
     // answers select, none, or a visit to page 3; false when Generate should
@@ -132,54 +136,18 @@ class frmMirvex : public QMainWindow {
     Prompts& mPrompts;
     std::chrono::milliseconds mSplashTick;
     std::unique_ptr<SeededRandomSource> mRandom;
-    // The seed an empty Seed box stands for: drawn at start-up and again after
-    // each Generate that used it, so the preview shows what Generate will make.
-    std::uint64_t mPendingSeed = 0;
     bool mPreviewing = false;  // start-up is over: the preview follows the answers
     std::int16_t mCurrentPage = 1;
     int mNamesWidth = 0;  // the pick lists' width for the longest monster name
 
     // Controls, by the names the program has always given them.
-    ProportionalPicture* Picture1 = nullptr;
+    WizardControls mControls;
     QStackedWidget* mPages = nullptr;
     std::array<QWidget*, 4> mPicTab{};  // PicTab(1) to PicTab(3); slot 0 unused
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* Command4 = nullptr;
-    QLineEdit* txtSeed = nullptr;
-    QPushButton* cmdNewSeed = nullptr;
     PreviewPanel* mPreview = nullptr;
-
-    QLineEdit* txtDM = nullptr;
-    QLineEdit* txtAdventureName = nullptr;
-    QLineEdit* txtDungeon = nullptr;
-    QLineEdit* txtLevels = nullptr;
-    QLineEdit* txtNumRooms = nullptr;
-    QCheckBox* chkAdvGrid = nullptr;
-    QCheckBox* chkJoinEveryRoom = nullptr;
-    QCheckBox* chkReadyToRun = nullptr;
-    QCheckBox* chkJson = nullptr;
-    QCheckBox* chkMapPictures = nullptr;
-    QCheckBox* chkVttScenes = nullptr;
-    QCheckBox* chkHtml = nullptr;
-    QCheckBox* chkMarkdown = nullptr;
-    QCheckBox* chkPictureMaps = nullptr;
-
-    QLineEdit* txtFromLevel = nullptr;
-    QLineEdit* txtToLevel = nullptr;
-    QComboBox* lstTerrain = nullptr;
-    QCheckBox* chkSub = nullptr;
-    QComboBox* lstClimate = nullptr;
-
-    QCheckBox* chkEveryEncounter = nullptr;
-    QLineEdit* txtFilter = nullptr;
-    QLabel* lblCount1 = nullptr;  // "N of M": shown of the candidates
-    QLabel* lblCount2 = nullptr;  // "N of M": chosen of both lists together
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    std::array<QPushButton*, 2> cmdRight{};
-    std::array<QPushButton*, 1> cmdLeft{};
-    QPushButton* Command5 = nullptr;
 
     QAction* mnuFile_Open = nullptr;
     QAction* mnuFile_Save = nullptr;

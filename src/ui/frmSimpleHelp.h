@@ -1,4 +1,5 @@
-// The help window: a fixed text, built line by line each time the window loads.
+// The help window: a fixed text describing the wizard, built line by line each
+// time the window loads.
 #pragma once
 
 #include <QDialog>

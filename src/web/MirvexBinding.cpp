@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/Error.h"
@@ -37,6 +38,7 @@
 #include "export/MapLayout.h"
 #include "export/MapOptions.h"
 #include "export/VttSceneJson.h"
+#include "generator/AnswerRules.h"
 #include "generator/DocumentWriter.h"
 #include "generator/GenerationOptions.h"
 #include "generator/Generator.h"
@@ -101,25 +103,11 @@ std::string BytesOf(const val& array) {
     return array.isUndefined() || array.isNull() ? std::string() : array.as<std::string>();
 }
 
-// The seed box's text: digits only, as the wizard reads it; "" for a new seed.
-std::optional<std::uint64_t> SeedFromText(const std::string& digits) {
-    std::uint64_t seed = 0;
-    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-    if (digits.empty() || problem != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return seed;
-}
-
-std::string BadSeedMessage(const std::string& typed) {
-    return "The seed \"" + typed + "\" is not a whole number from 0 to " +
-           std::to_string(std::numeric_limits<std::uint64_t>::max()) +
-           ". Correct it, or empty the box for a new seed.";
-}
-
 // The answers besides GenerationOptions that choose the outputs.
 struct WebAnswers {
     GenerationOptions Options;
     std::string SeedText;
+    bool KeepSeed = false;  // the seed box's "Keep": the box's seed, not a new one
     bool PictureMaps = false;
     bool Json = false;
     // As typed: checked against the allowed range before it is used.
@@ -140,11 +128,9 @@ WebAnswers ReadAnswers(const val& answers) {
     options.Levels = Text(answers, "levels", defaults.Levels);
     options.MaxRooms = Text(answers, "maxRooms", defaults.MaxRooms);
     options.AdventurersGrid = Flag(answers, "adventurersGrid", defaults.AdventurersGrid);
-    // The level boxes keep the decimal rendering of their text's leading number.
-    options.MonFromLevel =
-        FormatNumber(ReadLeadingNumber(Text(answers, "monFromLevel", defaults.MonFromLevel)));
-    options.MonToLevel =
-        FormatNumber(ReadLeadingNumber(Text(answers, "monToLevel", defaults.MonToLevel)));
+    // The level boxes as they read once left.
+    options.MonFromLevel = MonsterLevelText(Text(answers, "monFromLevel", defaults.MonFromLevel));
+    options.MonToLevel = MonsterLevelText(Text(answers, "monToLevel", defaults.MonToLevel));
     options.Terrain = Text(answers, "terrain", defaults.Terrain);
     options.Climate = Text(answers, "climate", defaults.Climate);
     options.Subterranean = Flag(answers, "subterranean", defaults.Subterranean);
@@ -155,6 +141,7 @@ WebAnswers ReadAnswers(const val& answers) {
     for (const std::string& name : Texts(answers["monsters"]))
         AddToChosenList(options.Monsters, name);
     read.SeedText = Text(answers, "seed", "");
+    read.KeepSeed = Flag(answers, "keepSeed", false) && !read.SeedText.empty();
     read.PictureMaps = Text(answers, "mapStyle", "shapes") == "picture";
     read.Json = Flag(answers, "json", false);
     read.PixelsPerGrid =
@@ -163,6 +150,32 @@ WebAnswers ReadAnswers(const val& answers) {
     read.LevelDrawings = !formats.empty();
     read.Scenes = std::find(formats.begin(), formats.end(), "vtt") != formats.end();
     return read;
+}
+
+// The answers a profile or a link brought, put over the page's answers: each
+// replaces the page's, the chosen monsters included.
+val WithBrought(const val& answers, const ProfileAnswers& brought) {
+    val updated = val::global("Object").call<val>("assign", val::object(), answers);
+    updated.set("dmName", brought.DMName);
+    updated.set("adventure", brought.Adventure);
+    updated.set("dungeon", brought.Dungeon);
+    updated.set("levels", brought.Levels);
+    updated.set("monFromLevel", brought.MonFromLevel);
+    updated.set("monToLevel", brought.MonToLevel);
+    updated.set("terrain", brought.Terrain);
+    updated.set("climate", brought.Climate);
+    updated.set("subterranean", brought.Subterranean);
+    updated.set("joinEveryRoom", brought.JoinEveryRoom);
+    updated.set("readyToRun", brought.ReadyToRun);
+    updated.set("monsters", TextArray(brought.Monsters));
+    return updated;
+}
+
+val Question(const AnswerQuestion& question) {
+    val asked = val::object();
+    asked.set("text", question.Text);
+    asked.set("captions", TextArray(question.Captions));
+    return asked;
 }
 
 // ---- files -----------------------------------------------------------------------------
@@ -341,21 +354,27 @@ class Session {
     val Terrains() const { return TextArray(Data().Terrains); }
     val Climates() const { return TextArray(Data().Climates); }
 
+    // The candidates of page 3 for these answers, without the chosen names
+    // (each name once: the page's list shows a creature stored twice once).
     val SelectMonsters(const val& answers) const {
         const GenerationOptions options = ReadAnswers(answers).Options;
-        std::vector<std::string> candidates = SelectMonsterCandidates(
-            Connection(), {options.Terrain, options.Climate, options.Subterranean,
-                           options.MonFromLevel, options.MonToLevel});
-        SortPickList(candidates);
+        std::vector<std::string> candidates = Rules().Candidates(
+            {options.Terrain, options.Climate, options.Subterranean, options.MonFromLevel,
+             options.MonToLevel},
+            options.Monsters);
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         return TextArray(candidates);
     }
 
+    // What a level box shows once the person leaves it.
+    std::string LevelBoxText(const std::string& text) const { return MonsterLevelText(text); }
+
     // The message the wizard shows for answers its Generate refuses, or "".
     std::string CheckAnswers(const val& answers) const {
         const WebAnswers read = ReadAnswers(answers);
-        if (!read.SeedText.empty() && !SeedFromText(read.SeedText))
-            return BadSeedMessage(read.SeedText);
+        if (read.KeepSeed) {
+            if (const std::string problem = SeedProblem(read.SeedText); !problem.empty()) return problem;
+        }
         try {
             ValidateOptions(read.Options);
         } catch (const MirvexError& error) {
@@ -368,6 +387,97 @@ class Session {
                    " to " + std::to_string(kPixelsPerGridHighest) + ".";
         }
         return "";
+    }
+
+    // What Generate asks the person before it runs, as the wizard asks it:
+    // { levels: a question or null (a dungeon of no levels), monsters: a
+    // question or null (no monster chosen), candidates: the names "All"
+    // chooses }. The answers have passed CheckAnswers.
+    val Questions(const val& answers) const {
+        const GenerationOptions options = ReadAnswers(answers).Options;
+        val questions = val::object();
+        questions.set("levels", LevelCount(options) == 0 ? Question(NoLevelsQuestion()) : val::null());
+        questions.set("monsters", val::null());
+        questions.set("candidates", val::array());
+        if (options.Monsters.empty()) {
+            std::vector<std::string> candidates = Rules().Candidates(
+                {options.Terrain, options.Climate, options.Subterranean, options.MonFromLevel,
+                 options.MonToLevel});
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+            questions.set("monsters", Question(NoMonsterQuestion(candidates.size())));
+            questions.set("candidates", TextArray(candidates));
+        }
+        return questions;
+    }
+
+    // The answers a link brings, judged as a profile's are: every answer the
+    // link names, each the rules take, and the defaults for the rest; or a
+    // refusal naming every answer the rules refuse. `link` holds the texts
+    // of the address (booleans as "0" or "1") and its monsters.
+    val TakeLink(const val& link) const {
+        const auto entry = [&](const char* name) -> std::optional<std::string> {
+            const val value = link[name];
+            if (value.isUndefined() || value.isNull()) return std::nullopt;
+            return value.as<std::string>();
+        };
+        ProfileEntries entries;
+        entries.DMName = entry("dmName");
+        entries.Adventure = entry("adventure");
+        entries.Dungeon = entry("dungeon");
+        entries.Levels = entry("levels");
+        entries.MonFromLevel = entry("monFromLevel");
+        entries.MonToLevel = entry("monToLevel");
+        entries.Terrain = entry("terrain");
+        entries.Climate = entry("climate");
+        entries.ChkSub = entry("subterranean");
+        entries.JoinEveryRoom = entry("joinEveryRoom");
+        entries.ReadyToRun = entry("readyToRun");
+        entries.Monsters = Texts(link["monsters"]);
+        ProfileAnswers brought;
+        std::string problems = Rules().BroughtProblems(entries, brought);
+        const auto addProblem = [&](const std::string& problem) {
+            if (!problem.empty()) problems += (problems.empty() ? "" : " ") + problem;
+        };
+        // The page's own answers a link also keeps.
+        val taken = WithBrought(val::object(), brought);
+        for (const auto& [name, caption, fallback] :
+             {std::tuple{"adventurersGrid", "Print Adventurer's Grid", true},
+              std::tuple{"everyRoomEncounter", "Every room has an encounter!", false},
+              std::tuple{"json", "JSON", false}}) {
+            const std::optional<std::string> text = entry(name);
+            if (text) addProblem(CheckStateProblem(caption, *text));
+            taken.set(name, text ? CheckStateFromText(*text).value_or(fallback) : fallback);
+        }
+        taken.set("maxRooms", entry("maxRooms").value_or(GenerationOptions().MaxRooms));
+        taken.set("pixelsPerGrid", entry("pixelsPerGrid").value_or(std::to_string(kPixelsPerGridDefault)));
+        const std::string style = entry("mapStyle").value_or("shapes");
+        if (style != "shapes" && style != "picture")
+            addProblem("Draw Maps as Pictures: " + Quote(style) + " is not shapes or picture.");
+        taken.set("mapStyle", style == "picture" ? "picture" : "shapes");
+        const std::string seed = entry("seed").value_or("");
+        if (!seed.empty()) addProblem(SeedProblem(seed));
+        taken.set("seed", seed);
+        // A link's seed makes its dungeon again: it is kept.
+        taken.set("keepSeed", !seed.empty());
+        for (const auto& [name, allowed] :
+             {std::pair{"mapFormats", std::vector<std::string>{"png", "svg", "vtt"}},
+              std::pair{"mapVariants", std::vector<std::string>{"gm", "players"}}}) {
+            const val given = link[name];
+            if (given.isUndefined() || given.isNull()) continue;
+            std::vector<std::string> items;
+            for (const std::string& item : Texts(given)) {
+                if (std::find(allowed.begin(), allowed.end(), item) == allowed.end()) {
+                    addProblem("The map files " + Quote(item) + " are not among " +
+                               (allowed.size() == 3 ? "png, svg and vtt." : "gm and players."));
+                } else if (std::find(items.begin(), items.end(), item) == items.end()) {
+                    items.push_back(item);
+                }
+            }
+            taken.set(name, TextArray(items));
+        }
+        if (!problems.empty())
+            throw MirvexError("The link's answers were not taken. " + problems, ErrorNumber::BadInput, "Mirvex");
+        return taken;
     }
 
     // The level's JSON as the export writes it. Each level shown is kept while
@@ -412,7 +522,7 @@ class Session {
     val Generate(const val& answers, const val& progress, const val& givenPictures) {
         const WebAnswers read = ReadAnswers(answers);
         const GenerationOptions options = RunOptions(answers);
-        const bool pendingUsed = read.SeedText.empty();
+        const bool pendingUsed = !read.KeepSeed;
 
         PageOutput document("dungeon.rtf");
         std::optional<PageOutput> json;
@@ -425,9 +535,8 @@ class Session {
         if (read.PictureMaps)
             writer.DrawMapsAsPictures(pictures.emplace(givenPictures, options.AdventurersGrid));
         std::optional<JsonExport> jsonExport;
-        // The browser has no transliteration table: a letter outside ASCII
-        // separates words here where the desktop spells it out in ASCII.
-        const std::string slug = FilesSlugOf(AsciiSlugWords(options.Dungeon), options.Seed);
+        // The first part of every file's name, by the one rule of file names.
+        const std::string slug = DungeonFilesSlug(options.Dungeon, options.Seed);
         LevelCollector levels(slug, static_cast<std::int32_t>(read.PixelsPerGrid), read.Scenes);
         DungeonListeners listeners;
         listeners.Add(writer);
@@ -448,7 +557,7 @@ class Session {
         result.set("json", json ? json->Take() : val::null());
         result.set("html", html.Take());
         result.set("levels", levels.Levels());
-        // The downloads' names, the map files' own rule, with map files or without.
+        // The downloads' names, by the one rule of file names, with map files or without.
         result.set("name", slug);
         result.set("seed", std::to_string(*options.Seed));
         // The next empty seed box draws a new dungeon, as the wizard's does.
@@ -456,56 +565,34 @@ class Session {
         return result;
     }
 
+    // A profile opened as the wizard opens it: every answer it holds, judged
+    // by the same rules, over the page's answers, its monsters in place of
+    // the chosen ones; or a refusal naming the file as the person knows it.
     val ReadProfile(const val& bytes, const val& answers, const std::string& fileName) const {
-        // A message about the file names it as the person knows it.
         std::string name =
             std::filesystem::path(fileName.empty() ? "profile.mvx" : fileName).filename().string();
         if (name.empty() || name == "." || name == "..") name = "profile.mvx";
         WorkFile file(name);
         WriteWholeFile(file.Path(), BytesOf(bytes));
-        // As the wizard opens a profile: its texts, its check box and its
-        // monsters, each added once; the terrain and climate stay as they are.
-        const WebAnswers read = ReadAnswers(answers);
-        ProfileAnswers profile;
-        profile.Monsters.clear();
-        try {
-            LoadProfileStrictly(file.Path(), profile);
-        } catch (const MirvexError& error) {
-            std::string message = error.Description();
-            for (std::size_t at = message.find(file.Path()); at != std::string::npos;
-                 at = message.find(file.Path(), at + name.size())) {
-                message.replace(at, file.Path().size(), name);
-            }
-            throw MirvexError(message, ErrorNumber::BadInput, "Mirvex");
-        }
-        val updated = val::global("Object").call<val>("assign", val::object(), answers);
-        updated.set("dmName", profile.DMName);
-        updated.set("adventure", profile.Adventure);
-        updated.set("dungeon", profile.Dungeon);
-        updated.set("levels", profile.Levels);
-        updated.set("monFromLevel", FormatNumber(ReadLeadingNumber(profile.MonFromLevel)));
-        updated.set("monToLevel", FormatNumber(ReadLeadingNumber(profile.MonToLevel)));
-        updated.set("subterranean", profile.Subterranean);
-        updated.set("joinEveryRoom", profile.JoinEveryRoom);
-        updated.set("readyToRun", profile.ReadyToRun);
-        std::vector<std::string> monsters = read.Options.Monsters;
-        for (const std::string& monster : profile.Monsters) AddToChosenList(monsters, monster);
-        updated.set("monsters", TextArray(monsters));
-        return updated;
+        return WithBrought(answers, Rules().OpenProfile(file.Path(), name));
     }
 
+    // The profile's bytes, and the name it is offered under: the dungeon's
+    // slug, as its other files are named.
     val WriteProfile(const val& answers) const {
         const GenerationOptions options = ReadAnswers(answers).Options;
         WorkFile file("profile.mvx");
-        SaveProfile(file.Path(),
-                    {options.DMName, options.Adventure, options.Dungeon, options.Levels,
-                     options.MonToLevel, options.MonFromLevel, options.Terrain, options.Climate,
-                     options.Subterranean, options.Monsters, options.JoinEveryRoom,
-                     options.ReadyToRun});
-        return Bytes(ReadWholeFile(file.Path()));
+        SaveProfile(file.Path(), ProfileAnswersOf(options));
+        val profile = val::object();
+        profile.set("bytes", Bytes(ReadWholeFile(file.Path())));
+        profile.set("name", DungeonSlug(options.Dungeon) + ".mvx");
+        return profile;
     }
 
   private:
+    AnswerRules Rules() const { return AnswerRules(Connection(), Data().Terrains, Data().Climates); }
+    static std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
     const ReferenceData& Data() const {
         if (!mDatabase)
             throw MirvexError("No reference database is open.", ErrorNumber::General, "Mirvex");
@@ -523,7 +610,7 @@ class Session {
         if (!problem.empty()) throw MirvexError(problem, ErrorNumber::BadInput, "Mirvex");
         const WebAnswers read = ReadAnswers(answers);
         GenerationOptions options = read.Options;
-        options.Seed = read.SeedText.empty() ? mPendingSeed : *SeedFromText(read.SeedText);
+        options.Seed = read.KeepSeed ? *SeedFromText(read.SeedText) : mPendingSeed;
         return options;
     }
 
@@ -592,6 +679,15 @@ val SelectMonsters(const val& answers) {
 std::string CheckAnswers(const val& answers) {
     return Guarded([&] { return TheSession().CheckAnswers(answers); });
 }
+val Questions(const val& answers) {
+    return Guarded([&] { return TheSession().Questions(answers); });
+}
+val TakeLink(const val& link) {
+    return Guarded([&] { return TheSession().TakeLink(link); });
+}
+std::string LevelBoxText(const std::string& text) {
+    return Guarded([&] { return TheSession().LevelBoxText(text); });
+}
 std::string PreviewLevelJson(const val& answers, std::int32_t level) {
     return Guarded([&] { return TheSession().PreviewLevel(answers, level); });
 }
@@ -621,6 +717,9 @@ EMSCRIPTEN_BINDINGS(mirvex) {
     emscripten::function("climates", &Climates);
     emscripten::function("selectMonsters", &SelectMonsters);
     emscripten::function("checkAnswers", &CheckAnswers);
+    emscripten::function("questions", &Questions);
+    emscripten::function("takeLink", &TakeLink);
+    emscripten::function("levelBoxText", &LevelBoxText);
     emscripten::function("previewLevel", &PreviewLevelJson);
     emscripten::function("picturesNeeded", &PicturesNeeded);
     emscripten::function("generateRun", &Generate);

@@ -10,6 +10,13 @@ DELETE FROM Hoard;
 INSERT INTO Hoard (Description, NumLow, NumHigh, Coins, Magical, ValueLow, ValueHigh)
     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
     SELECT printf('relic %03d ', i) || printf('%.90c', 'x'), 1.5, 50, 0, 'Y', 0, 1e7 FROM n;
+-- What each entry is, for the ready-to-run key: the shipped details name the
+-- entries gone now.
+DELETE FROM HoardDetails;
+INSERT INTO HoardDetails (Description, Kind, Plural, Bulk, ListPrice, Effect, Curse)
+    SELECT Description, 'magic', Description, 'small', 1e7, 'Grants a +{bonus} to every roll.',
+           'Takes {bonus} from every roll.'
+    FROM Hoard;
 
 -- Room descriptions: every room's expands with 1000 replacements, from 4000
 -- bytes.

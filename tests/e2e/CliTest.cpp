@@ -70,8 +70,8 @@ TEST(Cli, ASeedOutsideSixtyFourBitsIsRefusedAsAMistakeInTheFlags) {
     for (const std::string seed : {"-1", "18446744073709551616", "1e3", "", "+5", " 7"}) {
         const auto result = RunCommand(Cli("-o x.rtf --seed " + Quote(seed)));
         EXPECT_EQ(result.exitCode, 2) << seed << ": " << result.output;
-        EXPECT_NE(result.output.find("\"" + seed + "\" is not a seed; give a whole number from 0 to "
-                                     "18446744073709551615"),
+        EXPECT_NE(result.output.find("The seed \"" + seed + "\" is not a whole number from 0 to "
+                                     "18446744073709551615."),
                   std::string::npos)
             << result.output;
     }

@@ -251,7 +251,7 @@ TEST(OutputSafety, TheLevelsFlagTakesAWholeNumberAndTheClosingLineNamesOnlyWhatW
     for (const std::string value : {"abc", "-1", "inf", "", "1.5", "2x"}) {
         const auto result = RunCommand(Cli("-o " + Quote(dir.File("d.rtf")) + " --levels " + Quote(value)));
         EXPECT_EQ(result.exitCode, 1) << value << ": " << result.output;
-        EXPECT_NE(result.output.find("Levels in Dungeon: --levels \"" + value + "\" is not a number of levels"),
+        EXPECT_NE(result.output.find("Levels in Dungeon: \"" + value + "\" is not a number of levels"),
                   std::string::npos)
             << result.output;
     }

@@ -50,5 +50,40 @@ TEST(ProfileCli, AMissingOrBrokenProfileIsAnErrorNamingIt) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.rtf")));
 }
 
+// A profile's levels, as the --levels flag's, are a whole number from 0 to 100;
+// one without Levels makes the one level a fresh wizard shows.
+TEST(ProfileCli, AProfilesLevelsAreRefusedAsTheFlagsAreAndNothingIsWritten) {
+    test::TempDir dir;
+    const std::string profile = dir.File("levels.mvx");
+    for (const std::string levels : {"-1", "NaN", "inf", "&HFFFFFFFFFFFFFFFFFF", "2.5", "3abc"}) {
+        test::WriteFile(profile, "[]\r\nLevels=" + levels + "\r\n");
+        const auto result = RunCommand(Cli("--profile " + Quote(profile) + " -o " + Quote(dir.File("out.rtf"))));
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_NE(result.output.find("mirvex-cli: The profile \"" + profile + "\" was not opened. Levels in Dungeon: \"" +
+                                     levels + "\" is not a number of levels; enter a whole number from 0 to 100."),
+                  std::string::npos)
+            << result.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.rtf")));
+    }
+    test::WriteFile(profile, "DMName=Ann\n");
+    const auto none = RunCommand(Cli("--profile " + Quote(profile) + " --no-monsters --seed 2 -o " +
+                                     Quote(dir.File("out.rtf"))));
+    EXPECT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_NE(none.output.find(": 1 level(s), seed 2"), std::string::npos) << none.output;
+}
+
+TEST(ProfileCli, AMonsterLevelRangeRunningDownIsToldWhereItChoosesMonsters) {
+    test::TempDir dir;
+    for (const std::string& choose : {std::string("--all-monsters -o ") + Quote(dir.File("out.rtf")),
+                                      std::string("--list-monsters")}) {
+        const auto result = RunCommand(Cli("--from-level 10 --to-level 1 " + choose));
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_NE(result.output.find("Monster Level: the levels run from 10 down to 1, which chooses no monster"),
+                  std::string::npos)
+            << result.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.rtf")));
+}
+
 }  // namespace
 }  // namespace mirvex

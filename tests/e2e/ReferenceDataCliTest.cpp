@@ -84,8 +84,8 @@ TEST(ReferenceDataCli, ListsCandidatesAndRefusesUnknownNames) {
     const std::pair<std::string, std::string> refused[] = {
         {"--monster Rat --monster Nobody",
          "The monster \"Nobody\" is not in the reference database"},
-        {"--terrain Desert", "The terrain \"Desert\" is not among the terrains"},
-        {"--climate any", "The climate \"any\" is not among the climates"},
+        {"--terrain Desert", "The terrain \"Desert\" is not one of the reference database's terrains: Any, "},
+        {"--climate any", "The climate \"any\" is not one of the reference database's climates: Any, "},
     };
     for (const auto& [arguments, message] : refused) {
         const std::string document = dir.File("refused.rtf");

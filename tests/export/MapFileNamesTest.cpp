@@ -25,6 +25,9 @@ TEST(MapFileNames, DungeonNamesBecomeSafeLowerCaseWords) {
         {"\u041f\u043e\u0434\u0437\u0435\u043c\u0435\u043b\u044c\u0435", "dungeon"},
         {"Keep \u041f\u043e\u0434 7", "keep-7"},
         {"Bad \xff\xfe bytes", "bad-bytes"},
+        {"Crypte d'\u00c9lo\u00efse \u00abnoire\u00bb", "crypte-deloise-noire"},
+        {"\U0001F409 Drachenh\u00f6hle \u2122 \u4e2d\u6587", "drachenhohle-tm"},
+        {"Cre\u0301pe Caves", "crepe-caves"},
     };
     for (const auto& [name, slug] : cases) EXPECT_EQ(DungeonSlug(name), slug) << name;
 }

@@ -83,7 +83,7 @@ TEST_F(GeneratorTest, TitleBlockForEachTextPresent) {
 TEST_F(GeneratorTest, LevelsAndTheirPageBreaks) {
     for (const bool grid : {false, true}) {
         GenerationOptions options;
-        options.Levels = "3 levels";
+        options.Levels = "3";
         options.AdventurersGrid = grid;
         const auto lines = Generate(options);
         const auto headings = Headings(lines);
@@ -101,8 +101,8 @@ TEST_F(GeneratorTest, LevelsAndTheirPageBreaks) {
     }
 }
 
-TEST_F(GeneratorTest, LevelTextsAreReadAsTheirLeadingNumber) {
-    const std::pair<const char*, int> cases[] = {{"2 levels", 2}, {"abc", 0}, {"", 0}, {"2.5", 2}, {"3.5", 4}, {"-3", 0}};
+TEST_F(GeneratorTest, LevelTextsAreReadAsTheWholeNumberTheyHold) {
+    const std::pair<const char*, int> cases[] = {{"2", 2}, {"0", 0}, {"07", 7}, {" 3 ", 3}, {"100", 100}};
     for (const auto& [text, levels] : cases) {
         GenerationOptions options;
         options.Levels = text;
@@ -112,7 +112,7 @@ TEST_F(GeneratorTest, LevelTextsAreReadAsTheirLeadingNumber) {
 
 TEST_F(GeneratorTest, BadAnswersAreRefusedBeforeAnyFileExists) {
     const std::pair<const char*, const char*> cases[] = {
-        {"abc", "30"}, {"4", "1"}, {"", "1"}, {"251", "1"}, {"30", "101"},
+        {"abc", "30"}, {"4", "1"}, {"", "1"}, {"251", "1"}, {"30", "101"}, {"30", "2.5"}, {"30", "3abc"}, {"30", ""},
     };
     for (const auto& [maxRooms, levels] : cases) {
         GenerationOptions options;

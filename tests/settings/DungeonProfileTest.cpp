@@ -1,6 +1,7 @@
-// Dungeon profiles: the exact file a save writes, a profile written on Windows,
-// where an open stops, and the three repairs: a save replaces the monster list, an
-// open adds no monster twice, and a strict open names a file it cannot use.
+// Dungeon profiles: the exact file a save writes, a profile written on Windows or
+// by hand (without its "[]" line, or under "[General]"), a save that replaces
+// the monster list, and a file that is no profile refused, naming it. What the
+// entries may hold is the answer rules' (generator/AnswerRulesTest).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -69,20 +70,17 @@ TEST(DungeonProfile, ASaveWritesTwoSectionsAndElevenEntriesInTheirOrder) {
               "2=Orc\r\n"
               "3=Troll\r\n");
 
-    ProfileAnswers opened;
-    opened.Terrain = "Any";
-    const ProfileLoadResult result = LoadProfile(path, opened);
-    EXPECT_EQ(result.end, ProfileLoadEnd::Complete);
-    EXPECT_EQ(result.monstersAdded, 3u);
+    const ProfileEntries opened = ReadProfileEntries(path);
     EXPECT_EQ(opened.DMName, "Ann Smith");
     EXPECT_EQ(opened.Adventure, "The Sunken Keep");
     EXPECT_EQ(opened.Levels, "3");
     EXPECT_EQ(opened.MonFromLevel, "2");
     EXPECT_EQ(opened.MonToLevel, "5");
-    EXPECT_FALSE(opened.Subterranean);
-    EXPECT_TRUE(opened.JoinEveryRoom);
-    EXPECT_TRUE(opened.ReadyToRun);
-    EXPECT_EQ(opened.Terrain, "Any") << "terrain and climate are saved but not read back";
+    EXPECT_EQ(opened.Terrain, "Forest");
+    EXPECT_EQ(opened.Climate, "Temperate");
+    EXPECT_EQ(opened.ChkSub, "0");
+    EXPECT_EQ(opened.JoinEveryRoom, "1");
+    EXPECT_EQ(opened.ReadyToRun, "1");
     EXPECT_EQ(opened.Monsters, Sample().Monsters);
 }
 
@@ -102,22 +100,25 @@ TEST(DungeonProfile, AProfileWrittenOnWindowsOpensWithItsValues) {
                     "[MONSTERS]\r\n"
                     "1=Dwarf\r\n"
                     "2=Gnome\r\n");
-    ProfileAnswers opened;
-    opened.Subterranean = false;
-    opened.JoinEveryRoom = true;
-    opened.ReadyToRun = true;
-    EXPECT_EQ(LoadProfile(path, opened).end, ProfileLoadEnd::Complete);
-    EXPECT_FALSE(opened.JoinEveryRoom) << "a profile of an older program: not joined";
-    EXPECT_FALSE(opened.ReadyToRun) << "a profile of an older program: the classic key";
-    EXPECT_EQ(opened.DMName, "Caf\xC3\xA9 Owner");
-    EXPECT_EQ(opened.Adventure, "  Na\xC3\xAFve Quest ") << "quotes keep the blanks";
-    EXPECT_EQ(opened.Dungeon, "Under the Caf\xC3\xA9");
-    EXPECT_EQ(opened.Levels, "07")
-        << "the level texts come as written; the caller's boxes normalise them";
-    EXPECT_EQ(opened.MonFromLevel, "") << "a missing entry gives the empty text";
-    EXPECT_TRUE(opened.Subterranean);
-    EXPECT_EQ(opened.Monsters, (Names{"Dwarf", "Gnome"}));
+    const ProfileEntries entries = ReadProfileEntries(path);
+    EXPECT_FALSE(entries.JoinEveryRoom) << "a profile of an older program lacks it";
+    EXPECT_FALSE(entries.ReadyToRun) << "a profile of an older program lacks it";
+    EXPECT_EQ(entries.DMName, "Caf\xC3\xA9 Owner");
+    EXPECT_EQ(entries.Adventure, "  Na\xC3\xAFve Quest ") << "quotes keep the blanks";
+    EXPECT_EQ(entries.Dungeon, "Under the Caf\xC3\xA9");
+    EXPECT_EQ(entries.Levels, "07") << "the texts come as written; the rules judge them";
+    EXPECT_FALSE(entries.MonFromLevel) << "a missing entry is told apart from an empty one";
+    EXPECT_EQ(entries.ChkSub, "1");
+    EXPECT_EQ(entries.Monsters, (Names{"Dwarf", "Gnome"}));
 
+    ProfileAnswers opened;
+    opened.DMName = *entries.DMName;
+    opened.Adventure = *entries.Adventure;
+    opened.Dungeon = *entries.Dungeon;
+    opened.Levels = *entries.Levels;
+    opened.MonToLevel = *entries.MonToLevel;
+    opened.MonFromLevel = "";
+    opened.Terrain = *entries.Terrain;
     // Saving into it keeps the Windows code page and the comment.
     opened.Monsters = {"Dwarf"};
     SaveProfile(path, opened);
@@ -140,96 +141,36 @@ TEST(DungeonProfile, ASaveReplacesTheWholeMonsterList) {
     SaveProfile(path, answers);
     answers.Monsters = {"X", "Y", "Z"};
     SaveProfile(path, answers);
-    ProfileAnswers opened;
-    LoadProfile(path, opened);
-    EXPECT_EQ(opened.Monsters, (Names{"X", "Y", "Z"}))
+    EXPECT_EQ(ReadProfileEntries(path).Monsters, (Names{"X", "Y", "Z"}))
         << "monsters removed since the last save stay gone";
 
     answers.Monsters.clear();
     SaveProfile(path, answers);
     EXPECT_EQ(test::ReadFile(path).find("Monsters"), std::string::npos);
-    ProfileAnswers empty;
-    EXPECT_EQ(LoadProfile(path, empty).end, ProfileLoadEnd::NoMonsters);
-    EXPECT_TRUE(empty.Monsters.empty());
+    EXPECT_TRUE(ReadProfileEntries(path).Monsters.empty());
 
     // A name that reads back empty would end the list there and hide the rest.
     answers.Monsters = {"Orc", "", "   ", "Troll"};
     SaveProfile(path, answers);
-    LoadProfile(path, empty);
-    EXPECT_EQ(empty.Monsters, (Names{"Orc", "Troll"}));
+    EXPECT_EQ(ReadProfileEntries(path).Monsters, (Names{"Orc", "Troll"}));
 }
 
-TEST(DungeonProfile, AnOpenAddsOnlyMonstersNotAlreadyChosen) {
+TEST(DungeonProfile, AProfileWrittenByHandHoldsItsAnswersWithoutItsSectionLine) {
     test::TempDir dir;
-    const std::string path = dir.File("keep.mvx");
+    const std::string path = dir.File("hand.mvx");
+    // Before any section, or under [General]; the "[]" section wins where both are.
     test::WriteFile(path,
-                    "[]\r\nchkSub=1\r\n[Monsters]\r\n1=Goblin\r\n2=Orc\r\n3=Goblin\r\n4=orc\r\n");
-    ProfileAnswers answers;
-    answers.Monsters = {"Orc", "Wolf"};
-    EXPECT_EQ(LoadProfile(path, answers).monstersAdded, 2u);
-    EXPECT_EQ(LoadProfile(path, answers).monstersAdded, 0u) << "opening twice doubles nothing";
-    EXPECT_EQ(answers.Monsters, (Names{"Orc", "Wolf", "Goblin", "orc"})) << "names compare exactly";
-}
-
-TEST(DungeonProfile, AnOpenStopsWhereTheProfileRunsOut) {
-    test::TempDir dir;
-    const std::string path = dir.File("part.mvx");
-    for (const std::string& check : {std::string(), std::string("chkSub=yes\r\n"),
-                                     std::string("chkSub=2\r\n"), std::string("chkSub=1x\r\n")}) {
-        SCOPED_TRACE(check);
-        test::WriteFile(path, "[]\r\nDMName=Ann\r\n" + check + "[Monsters]\r\n1=Orc\r\n");
-        ProfileAnswers answers = Sample();
-        const ProfileLoadResult result = LoadProfile(path, answers);
-        EXPECT_EQ(result.end, ProfileLoadEnd::NoCheckState);
-        EXPECT_NE(result.problem.find(path), std::string::npos);
-        EXPECT_NE(result.problem.find("chkSub"), std::string::npos);
-        EXPECT_EQ(answers.DMName, "Ann") << "the texts are filled first";
-        EXPECT_EQ(answers.Dungeon, "");
-        EXPECT_FALSE(answers.Subterranean) << "the check box is left as it was";
-        EXPECT_EQ(answers.Monsters, Sample().Monsters) << "and no monster is added";
-    }
-    for (const auto& [text, checked] : std::vector<std::pair<std::string, bool>>{{"0", false},
-                                                                                 {" 1 ", true},
-                                                                                 {"1.0", true},
-                                                                                 {"0.5", false},
-                                                                                 {"&H1", true},
-                                                                                 {"+1", true}}) {
-        test::WriteFile(path, "[]\r\nchkSub=" + text + "\r\n");
-        ProfileAnswers answers;
-        answers.Subterranean = !checked;
-        EXPECT_EQ(LoadProfile(path, answers).end, ProfileLoadEnd::NoMonsters) << text;
-        EXPECT_EQ(answers.Subterranean, checked) << text;
-    }
-
-    ProfileAnswers answers = Sample();
-    const ProfileLoadResult missing = LoadProfile(dir.File("missing.mvx"), answers);
-    EXPECT_EQ(missing.end, ProfileLoadEnd::NoCheckState)
-        << "a missing file reads as empty, silently";
-    EXPECT_EQ(answers.DMName, "");
-    EXPECT_EQ(answers.Monsters, Sample().Monsters);
-}
-
-TEST(DungeonProfile, AStrictOpenNamesAFileItCannotUseAndChangesNothing) {
-    test::TempDir dir;
-    std::filesystem::create_directory(dir.File("folder.mvx"));
-    test::WriteFile(dir.File("nocheck.mvx"), "[]\r\nDMName=Ann\r\n");
-    for (const std::string& path :
-         {dir.File("missing.mvx"), dir.File("folder.mvx"), dir.File("nocheck.mvx")}) {
-        ProfileAnswers answers = Sample();
-        try {
-            LoadProfileStrictly(path, answers);
-            ADD_FAILURE() << path;
-        } catch (const MirvexError& error) {
-            EXPECT_NE(error.Description().find(path), std::string::npos) << error.Description();
-        }
-        EXPECT_EQ(answers.DMName, Sample().DMName) << path;
-    }
-
-    test::WriteFile(dir.File("good.mvx"), "[]\r\nDMName=Bo\r\nchkSub=1\r\n");
-    ProfileAnswers answers = Sample();
-    EXPECT_EQ(LoadProfileStrictly(dir.File("good.mvx"), answers).end, ProfileLoadEnd::NoMonsters);
-    EXPECT_EQ(answers.DMName, "Bo");
-    EXPECT_TRUE(answers.Subterranean);
+                    "DMName=Ann\nLevels=2\nchkSub=0\n"
+                    "[General]\nDungeon=Keep\nLevels=9\n"
+                    "[]\nAdventure=Deep\nLevels=3\n"
+                    "[Monsters]\n1=Orc\n1=Goblin\n2=Wolf\n4=Bear\n");
+    const ProfileEntries entries = ReadProfileEntries(path);
+    EXPECT_EQ(entries.DMName, "Ann");
+    EXPECT_EQ(entries.Dungeon, "Keep");
+    EXPECT_EQ(entries.Adventure, "Deep");
+    EXPECT_EQ(entries.Levels, "3");
+    EXPECT_EQ(entries.ChkSub, "0");
+    EXPECT_EQ(entries.Monsters, (Names{"Orc", "Wolf"})) << "the first of two, up to the first gap";
 }
 
 TEST(DungeonProfile, ASaveThatCannotCompleteWritesNothingAndSaysWhy) {
@@ -273,9 +214,7 @@ TEST(DungeonProfile, EveryTextReadsBackAsItWasSaved) {
     answers.MonToLevel = "\t2";
     answers.Monsters = {std::string(307, 'M'), " Orc", "Troll ", "Caf\xC3\xA9 \"Rat\""};
     SaveProfile(path, answers);
-    ProfileAnswers opened;
-    opened.Monsters.clear();
-    ASSERT_EQ(LoadProfile(path, opened).end, ProfileLoadEnd::Complete);
+    const ProfileEntries opened = ReadProfileEntries(path);
     EXPECT_EQ(opened.DMName, answers.DMName);
     EXPECT_EQ(opened.Adventure, answers.Adventure);
     EXPECT_EQ(opened.Dungeon, answers.Dungeon);
@@ -289,9 +228,7 @@ TEST(DungeonProfile, EveryTextReadsBackAsItWasSaved) {
     answers.Monsters.clear();
     for (int i = 1; i <= 32767; ++i) answers.Monsters.push_back("Monster " + std::to_string(i));
     SaveProfile(path, answers);
-    opened.Monsters.clear();
-    LoadProfile(path, opened);
-    EXPECT_EQ(opened.Monsters, answers.Monsters);
+    EXPECT_EQ(ReadProfileEntries(path).Monsters, answers.Monsters);
     const std::string before = test::ReadFile(path);
     answers.Monsters.push_back("One too many");
     EXPECT_NE(ErrorOf([&] { SaveProfile(path, answers); }).find("at most 32767 monsters"),
@@ -336,24 +273,19 @@ TEST(DungeonProfile, AProfilePipedInOpensAndAFileThatCannotBeReadIsNamed) {
     const std::string bytes = "[]\r\nDMName=Piped\r\nchkSub=1\r\n[Monsters]\r\n1=Orc\r\n";
     ASSERT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(ends[1]);
-    ProfileAnswers answers;
-    answers.Monsters.clear();
-    EXPECT_EQ(LoadProfileStrictly("/dev/fd/" + std::to_string(ends[0]), answers).end,
-              ProfileLoadEnd::Complete);
+    const ProfileEntries piped = ReadProfileEntries("/dev/fd/" + std::to_string(ends[0]));
     ::close(ends[0]);
-    EXPECT_EQ(answers.DMName, "Piped");
-    EXPECT_EQ(answers.Monsters, (Names{"Orc"}));
+    EXPECT_EQ(piped.DMName, "Piped");
+    EXPECT_EQ(piped.Monsters, (Names{"Orc"}));
 
     test::TempDir dir;
     ASSERT_EQ(::mkfifo(dir.File("fifo.mvx").c_str(), 0600), 0);
     std::filesystem::create_directory(dir.File("folder.mvx"));
     for (const std::string& path : {dir.File("fifo.mvx"), dir.File("folder.mvx")}) {
-        ProfileAnswers kept = Sample();
-        const std::string error = ErrorOf([&] { LoadProfile(path, kept); });
+        const std::string error = ErrorOf([&] { ReadProfileEntries(path); });
         EXPECT_NE(error.find("Cannot read the profile \"" + path + "\": it is a "),
                   std::string::npos)
             << error;
-        EXPECT_EQ(kept.DMName, Sample().DMName) << "not taken for an empty profile";
     }
 }
 
@@ -369,19 +301,24 @@ TEST(DungeonProfile, AFileThatIsNoProfileIsRefusedNamingIt) {
         {"empty.mvx", "", "none of a profile's entries"},
         {"settings.ini", "[General]\r\nTheme=dark\r\n", "none of a profile's entries"},
         {"notes.txt", "Levels of the crypt: three\n", "none of a profile's entries"},
-        {"missing.mvx", "", "none of a profile's entries"},
+        {"missing.mvx", "", "does not exist"},
+        {"folder.mvx", "", "folder"},
         {"levels-only.mvx", "[]\r\nLevels=4\r\n", nullptr},
         {"monsters-only.mvx", "[Monsters]\r\n1=Orc\r\n", nullptr},
     };
     for (const Case& with : cases) {
         const std::string path = dir.File(with.name);
-        if (std::string(with.name) != "missing.mvx") test::WriteFile(path, with.bytes);
+        if (std::string(with.name) == "folder.mvx") {
+            std::filesystem::create_directory(path);
+        } else if (std::string(with.name) != "missing.mvx") {
+            test::WriteFile(path, with.bytes);
+        }
         if (!with.why) {
-            EXPECT_NO_THROW(RequireProfile(path)) << with.name;
+            EXPECT_NO_THROW(ReadProfileEntries(path)) << with.name;
             continue;
         }
         try {
-            RequireProfile(path);
+            ReadProfileEntries(path);
             ADD_FAILURE() << with.name << " passed";
         } catch (const MirvexError& error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();

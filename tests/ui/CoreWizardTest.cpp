@@ -18,6 +18,7 @@
 
 #include "ScriptedPrompts.h"
 #include "app/gui/CoreWizard.h"
+#include "generator/RunControl.h"
 #include "refdata/DatabaseFixture.h"
 #include "support/TestFiles.h"
 #include "ui/MapPreview.h"
@@ -150,6 +151,7 @@ class CoreWizardTest : public QObject {
         // Previews of every level and of another seed come first.
         auto* seed = Find<QLineEdit>(window, "txtSeed");
         seed->setText("8675309");
+        Find<QCheckBox>(window, "chkKeepSeed")->setChecked(true);
         for (int level : {3, 1, 2}) {
             Find<QSpinBox>(window, "spnPreviewLevel")->setValue(level);
             previewShows();
@@ -262,6 +264,7 @@ class CoreWizardTest : public QObject {
         Find<QLineEdit>(window, "txtLevels")->setText("2");
         Find<QLineEdit>(window, "txtNumRooms")->setText("60");
         Find<QLineEdit>(window, "txtSeed")->setText("4242");
+        Find<QCheckBox>(window, "chkKeepSeed")->setChecked(true);
         QTest::mouseClick(join, Qt::LeftButton, {}, QPoint(join->height() / 2, join->height() / 2));
         QVERIFY(join->isChecked());
 
@@ -309,6 +312,7 @@ class CoreWizardTest : public QObject {
         QVERIFY(!ready->isChecked());
         Find<QLineEdit>(window, "txtLevels")->setText("2");
         Find<QLineEdit>(window, "txtSeed")->setText("515");
+        Find<QCheckBox>(window, "chkKeepSeed")->setChecked(true);
         QTest::mouseClick(ready, Qt::LeftButton, {}, QPoint(ready->height() / 2, ready->height() / 2));
         QVERIFY(ready->isChecked());
 
@@ -346,6 +350,31 @@ class CoreWizardTest : public QObject {
         };
         QVERIFY(written == cli("cli-ready.rtf", {"--levels", "2", "--ready-to-run"}));
         QVERIFY(written == cli("cli-ready-profile.rtf", {"--profile", profile}));
+    }
+
+    // A run cancelled with map files asked for leaves neither a file nor the
+    // folder it made for them; an earlier document at the path stays.
+    void aCancelledRunLeavesNoMapFolder() {
+        CoreWizard core(MIRVEX_DATABASE_PATH);
+        SeededRandomSource random(1);
+        core.LoadReferenceData(random, [] {});
+        const QString document = dir.filePath("cancelled.rtf");
+        WriteFile(document.toStdString(), "earlier");
+        WizardOutputs outputs;
+        outputs.JsonPath = dir.filePath("cancelled.json").toStdString();
+        outputs.Maps = MapExportOptions{dir.filePath("cancelled-maps").toStdString(),
+                                        {MapFormat::Svg, MapFormat::Png, MapFormat::Vtt}};
+        GenerationOptions options;
+        options.Levels = "4";
+        options.Seed = 5;
+        int made = 0;
+        GenerationProgress progress;
+        progress.LevelDone = [&](std::int32_t, std::int32_t) { ++made; };
+        progress.Cancelled = [&] { return made >= 2; };
+        QVERIFY_THROWS_EXCEPTION(RunCancelled, core.Generate(options, document.toStdString(), outputs, progress));
+        QVERIFY(!QFileInfo::exists(dir.filePath("cancelled-maps")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("cancelled.json")));
+        QCOMPARE(ReadFile(document.toStdString()), std::string("earlier"));
     }
 };
 

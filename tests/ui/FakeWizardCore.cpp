@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "generator/AnswerRules.h"
 #include "generator/DocumentWriter.h"
 #include "generator/Generator.h"
 #include "generator/RunControl.h"
@@ -54,15 +55,20 @@ void FakeWizardCore::RememberChoice(const std::string& key, const std::string& v
     Choices[key] = value;
 }
 
-std::vector<std::string> FakeWizardCore::SelectMonsters(const MonsterQuery& query) {
+std::vector<std::string> FakeWizardCore::SelectMonsters(const MonsterFilter& filter,
+                                                        const std::vector<std::string>& chosen) {
     Calls.push_back("select");
-    Queries.push_back(query);
+    Queries.push_back(filter);
     if (SelectionFailure) throw *SelectionFailure;
+    // The core's own rules for the range and the chosen names.
+    if (const std::string problem = MonsterRangeProblem(filter.FromLevel, filter.ToLevel); !problem.empty())
+        throw MirvexError(problem, ErrorNumber::BadInput);
     std::vector<std::string> names;
     for (const FakeMonster& monster : MonsterTable) {
-        const bool terrainFits = query.Terrain == "Any" || monster.Terrain == query.Terrain ||
-                                 (query.Subterranean && monster.Terrain == "Subterranean");
-        if (terrainFits) names.push_back(monster.Creature);
+        const bool terrainFits = filter.Terrain == "Any" || monster.Terrain == filter.Terrain ||
+                                 (filter.Subterranean && monster.Terrain == "Subterranean");
+        if (terrainFits && std::find(chosen.begin(), chosen.end(), monster.Creature) == chosen.end())
+            names.push_back(monster.Creature);
     }
     return names;
 }
@@ -78,12 +84,13 @@ void FakeWizardCore::Generate(const GenerationOptions& options, const std::strin
         if (AfterLevel) AfterLevel(level);
         if (progress.LevelDone) progress.LevelDone(level, levels);
     });
+    OutputListeners others(outputs);
     DocumentWriter document(outputPath, [&] {
         PointerDuringLevels = PointerShape();
         progress.LevelsWritten();
         PointerAfterLevels = PointerShape();
     });
-    OutputListeners others(outputs, document);
+    others.Attach(document);
     DungeonListeners listeners;
     listeners.Add(control);
     listeners.Add(document);
@@ -140,7 +147,7 @@ std::vector<GenerationOptions> FakeWizardCore::Previewed() const {
     return mPreviewed;
 }
 
-WizardProfile FakeWizardCore::LoadProfile(const std::string& path) {
+ProfileAnswers FakeWizardCore::LoadProfile(const std::string& path) {
     Calls.push_back("load profile");
     const auto found = Profiles.find(path);
     if (found == Profiles.end())
@@ -148,9 +155,9 @@ WizardProfile FakeWizardCore::LoadProfile(const std::string& path) {
     return found->second;
 }
 
-void FakeWizardCore::SaveProfile(const std::string& path, const WizardProfile& profile) {
+void FakeWizardCore::SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     Calls.push_back("save profile");
-    Profiles[path] = profile;
+    Profiles[path] = answers;
 }
 
 }  // namespace mirvex::test

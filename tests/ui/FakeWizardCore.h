@@ -38,7 +38,7 @@ class FakeWizardCore : public WizardCore {
     std::vector<std::string> Calls;  // "reads", "settings", "select", "generate", ...
     int BetweenReadsCalls = 0;
     RandomSource* ReceivedRandom = nullptr;
-    std::vector<MonsterQuery> Queries;
+    std::vector<MonsterFilter> Queries;
     std::vector<GenerationOptions> Generated;
     // Runs on the generating thread after each level, before the window hears
     // of it: a test slows a run down here.
@@ -51,7 +51,7 @@ class FakeWizardCore : public WizardCore {
     std::map<std::string, std::string> Paths;
     std::map<std::string, std::string> Choices;
     std::vector<WizardOutputs> Outputs;  // what each Generate was asked to write besides
-    std::map<std::string, WizardProfile> Profiles;
+    std::map<std::string, ProfileAnswers> Profiles;
 
     WizardLists LoadReferenceData(RandomSource& random,
                                   const std::function<void()>& betweenReads) override;
@@ -61,14 +61,15 @@ class FakeWizardCore : public WizardCore {
     void RememberPath(const std::string& key, const std::string& path) override;
     std::string RememberedChoice(const std::string& key) override;
     void RememberChoice(const std::string& key, const std::string& value) override;
-    std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
+    std::vector<std::string> SelectMonsters(const MonsterFilter& filter,
+                                            const std::vector<std::string>& chosen) override;
     void Generate(const GenerationOptions& options, const std::string& outputPath,
                   const WizardOutputs& outputs, const GenerationProgress& progress) override;
     std::optional<std::int32_t> PreviewLevels(const GenerationOptions& options,
                                               const std::function<void(Level&&)>& made,
                                               const std::function<bool()>& cancelled) override;
-    WizardProfile LoadProfile(const std::string& path) override;
-    void SaveProfile(const std::string& path, const WizardProfile& profile) override;
+    ProfileAnswers LoadProfile(const std::string& path) override;
+    void SaveProfile(const std::string& path, const ProfileAnswers& answers) override;
 
     // What the preview's thread was asked, in order.
     std::vector<GenerationOptions> Previewed() const;

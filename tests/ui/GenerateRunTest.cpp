@@ -182,14 +182,16 @@ class GenerateRunTest : public QObject {
         QCOMPARE(core.Previewed().size(), asked + 1);
     }
 
-    void noLevelOfferedForLevelsThatReadAsNone() {
+    void noLevelOfferedForLevelsThatMakeNone() {
         auto* selector = Find<QSpinBox>("spnPreviewLevel");
-        for (const QString& levels : {QStringLiteral("0"), QStringLiteral("abc")}) {
+        // No level, or levels the rules refuse: the preview says which.
+        for (const auto& [levels, said] : {std::pair{QStringLiteral("0"), QStringLiteral("makes no level")},
+                                           std::pair{QStringLiteral("abc"), QStringLiteral("is not a number of levels")}}) {
             TypeAndWait("txtLevels", levels);
             QVERIFY(!selector->isEnabled());
             QCOMPARE(selector->text(), QStringLiteral("No level"));
             QCOMPARE(Preview().ShownLevel().Number, 0);
-            QVERIFY(Find<QLabel>("lblPreview")->text().contains(QStringLiteral("makes no level")));
+            QVERIFY2(Find<QLabel>("lblPreview")->text().contains(said), qPrintable(Find<QLabel>("lblPreview")->text()));
         }
         TypeAndWait("txtLevels", QStringLiteral("2"));
         QVERIFY(selector->isEnabled());
@@ -240,31 +242,47 @@ class GenerateRunTest : public QObject {
         QVERIFY(core.GenerateThreads.front() != std::this_thread::get_id());
     }
 
-    void emptySeedBoxDrawsANewSeedEachGenerate() {
+    void aSeedNotKeptIsDrawnAnewAtEachGenerate() {
         auto* seed = Find<QLineEdit>("txtSeed");
+        auto* keep = Find<QCheckBox>("chkKeepSeed");
         WaitForPreviewOf(window->OptionsFromControls());
         const std::uint64_t previewed = *Preview().ShownOptions().Seed;
-        prompts.SaveAnswers = {File("one.rtf"), File("two.rtf"), File("three.rtf")};
+        prompts.SaveAnswers = {File("one.rtf"), File("two.rtf"), File("three.rtf"), File("four.rtf")};
         Click("Command4");
         // The seed drawn is the one the preview showed, and it is now in the box.
         QCOMPARE(core.Generated.back().Seed, std::optional<std::uint64_t>(previewed));
         QCOMPARE(seed->text(), QString::number(previewed));
+        QVERIFY(!keep->isChecked());
 
-        // The box as it stands: the same seed again.
+        // Not kept: the next Generate makes another dungeon, and the preview
+        // shows it before.
+        WaitForPreviewOf(window->OptionsFromControls());
+        const std::uint64_t next = *Preview().ShownOptions().Seed;
+        QVERIFY(next != previewed);
         Click("Command4");
-        QCOMPARE(core.Generated.back().Seed, std::optional<std::uint64_t>(previewed));
-        QCOMPARE(ReadFile(File("one.rtf").toStdString()), ReadFile(File("two.rtf").toStdString()));
+        QCOMPARE(core.Generated.back().Seed, std::optional<std::uint64_t>(next));
+        QVERIFY(ReadFile(File("one.rtf").toStdString()) != ReadFile(File("two.rtf").toStdString()));
+        QCOMPARE(seed->text(), QString::number(next));
 
-        // Emptied: a new one.
-        seed->clear();
+        // Kept: the same dungeon again.
+        keep->setChecked(true);
         Click("Command4");
-        QVERIFY(core.Generated.back().Seed != std::optional<std::uint64_t>(previewed));
-        QCOMPARE(seed->text(), QString::number(*core.Generated.back().Seed));
+        QCOMPARE(core.Generated.back().Seed, std::optional<std::uint64_t>(next));
+        QCOMPARE(ReadFile(File("two.rtf").toStdString()), ReadFile(File("three.rtf").toStdString()));
 
-        // "New" draws one into the box.
+        // Emptied: no seed to keep.
+        seed->setFocus();
+        seed->selectAll();
+        QTest::keyClick(seed, Qt::Key_Delete);
+        QVERIFY(!keep->isChecked());
+        Click("Command4");
+        QVERIFY(core.Generated.back().Seed != std::optional<std::uint64_t>(next));
+
+        // "New" puts a fresh seed in the box and keeps it.
         Click("cmdNewSeed");
         QVERIFY(!seed->text().isEmpty());
-        QVERIFY(seed->text() != QString::number(*core.Generated.back().Seed));
+        QVERIFY(keep->isChecked());
+        QCOMPARE(window->OptionsFromControls().Seed, std::optional<std::uint64_t>(seed->text().toULongLong()));
     }
 
     void seedBoxTakesDigitsAndRefusesTooLargeASeed() {
@@ -273,6 +291,7 @@ class GenerateRunTest : public QObject {
         QTest::keyClicks(seed, QStringLiteral("12a -3"));
         QCOMPARE(seed->text(), QStringLiteral("123"));
         seed->setText(QStringLiteral("18446744073709551615"));
+        Find<QCheckBox>("chkKeepSeed")->setChecked(true);
         QCOMPARE(window->OptionsFromControls().Seed,
                  std::optional<std::uint64_t>(18446744073709551615ULL));
         seed->setText(QStringLiteral("18446744073709551616"));

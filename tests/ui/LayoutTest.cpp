@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -70,7 +72,10 @@ QString TextCut(QWidget* widget) {
                 return QStringLiteral("wraps to %1 px in %2").arg(needed).arg(label->height());
             return {};
         }
-        const QSize needed = metrics.size(Qt::TextShowMnemonic, label->text());
+        // A link is rich text: its markup takes no room.
+        const QSize needed = label->textFormat() == Qt::RichText
+                                 ? label->sizeHint().shrunkBy(label->contentsMargins())
+                                 : metrics.size(Qt::TextShowMnemonic, label->text());
         const QSize room = label->contentsRect().size();
         if (needed.width() > room.width() || needed.height() > room.height()) {
             return QStringLiteral("needs %1x%2 in %3x%4")
@@ -276,6 +281,48 @@ class LayoutTest : public QObject {
         QVERIFY(std::abs(banner->height() - banner->heightForWidth(banner->width())) <= 1);
         CheckEveryPage(QStringLiteral("grown"));
         ResizeTo(opened);
+    }
+
+    // The window keeps to the screen it is on, with the row of buttons in
+    // sight; where the screen is too small for the pages, they scroll, and
+    // every control of every page can be scrolled to and shows whole.
+    void fitsTheScreen() {
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY2(window->frameGeometry().width() <= screen.width() &&
+                     window->frameGeometry().height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4")
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        QVERIFY(window->minimumSize().height() <= screen.height());
+        QWidget* client = window->centralWidget();
+        for (const char* name : {"cmdBack", "cmdNext", "Command4", "txtSeed", "chkKeepSeed", "cmdNewSeed"}) {
+            QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+            const QRect place(control->mapTo(client, QPoint()), control->size());
+            QVERIFY2(client->rect().contains(place), name);
+        }
+        auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("PagesScroll"));
+        QVERIFY(scroll);
+        while (window->CurrentPage() > 1) Click("cmdBack");
+        for (int page = 1; page <= 3; ++page) {
+            for (QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
+                if (!widget->isVisible() || !IsControl(widget) || InsideControl(widget)) continue;
+                scroll->ensureWidgetVisible(widget, 0, 0);
+                QCoreApplication::processEvents();
+                const QRect place(widget->mapTo(scroll->viewport(), QPoint()), widget->size());
+                // A control larger than the view (the map) shows what it can;
+                // a frame may stand a few pixels over the pages' edge.
+                const QRect view = scroll->viewport()->rect().adjusted(-4, -4, 4, 4);
+                const bool larger = place.width() > view.width() || place.height() > view.height();
+                QVERIFY2(view.contains(place) || (larger && view.intersects(place)),
+                         qPrintable(QStringLiteral("page %1: %2 cannot be scrolled into sight: %3,%4 %5x%6 in %7x%8")
+                                        .arg(page).arg(Name(widget)).arg(place.x()).arg(place.y()).arg(place.width())
+                                        .arg(place.height()).arg(view.width()).arg(view.height())));
+                QVERIFY2(TextCut(widget).isEmpty(), qPrintable(Name(widget) + TextCut(widget)));
+            }
+            if (page < 3) Click("cmdNext");
+        }
     }
 
     void listsShowTheLongestName() {

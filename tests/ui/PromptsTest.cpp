@@ -3,6 +3,8 @@
 // an action, and the desktop seam over Qt's own URL handlers.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,16 +69,41 @@ class PromptsTest : public QObject {
                                      QStringLiteral("Open")));
     }
 
+    // The desktop's program is started for the file when the desktop has one
+    // set up for RTF documents, and the window is told when it has none.
     void desktopOpensTheFileItWasGiven() {
+        QTemporaryDir dir;
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", dir.filePath(QStringLiteral("none")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", dir.filePath(QStringLiteral("none")).toLocal8Bit());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data/applications"))));
+        // The kinds of files stay the system's; its programs are not in sight.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("none"))));
+        QVERIFY(QFile::link(QStringLiteral("/usr/share/mime"), dir.filePath(QStringLiteral("none/mime"))));
         FileHandler handler;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &handler, "Open");
-        QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("crypt and more.rtf"));
         Prompts prompts;
+        QVERIFY(!prompts.OpenWithDesktop(path));
+        QCOMPARE(handler.Opened.size(), 0);
+
+        QFile program(dir.filePath(QStringLiteral("data/applications/writer.desktop")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("[Desktop Entry]\nType=Application\nName=Writer\nExec=true %f\nMimeType=application/rtf;\n");
+        program.close();
         QVERIFY(prompts.OpenWithDesktop(path));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(handler.Opened.size(), 1);
         QCOMPARE(handler.Opened.front().toLocalFile(), path);
+        qputenv("XDG_CONFIG_HOME", configHome);
+        qputenv("XDG_DATA_HOME", dataHome);
+        qputenv("XDG_DATA_DIRS", dataDirs);
+        qputenv("XDG_CONFIG_DIRS", configDirs);
     }
 
     void filtersInQtForm_data() {

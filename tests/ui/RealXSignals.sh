@@ -64,6 +64,12 @@ for case in "INT 0" "TERM 60" "HUP 120"; do
     xd_keys "$dialog" ctrl+a
     xd_type "$dialog" "$work/out/crypt.rtf"
     xd_keys "$dialog" Return
+    # The earlier JSON and maps beside the document are named before they are
+    # replaced; Alt+R replaces them.
+    xd_step "SIG$signal: the question before the files beside the document are replaced"
+    replace="$(xd_window '^Save Mirvex File$' "$wizard" xd_fixed_size)"
+    xd_keys "$replace" alt+r
+    xd_wait_closed "$replace"
 
     if [ "$maps" -eq 0 ]; then
         xd_step "SIG$signal: the document begun"

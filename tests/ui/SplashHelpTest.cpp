@@ -163,58 +163,28 @@ class SplashHelpTest : public QObject {
         QVERIFY(text);
         QCOMPARE(text->focusPolicy(), Qt::NoFocus);
 
-        const QStringList expected = {
-            "This is a simple help file for getting you started with Mirvex.",
-            "",
-            "About Mirvex",
-            "   Mirvex generates Dungeons in Microsoft Word.",
-            "   Simply fill out the information on each page",
-            "   of the dialog, press the Next >> button, and",
-            "   continue answering the questions.",
-            "",
-            "   When you are done, press Finish and",
-            "   the program will open Word, and proceed to ",
-            "   draw the dungeon, then describe the dungeon",
-            "   complete with monsters and thier treasure.",
-            "   ",
-            "   Give it a Try!",
-            "",
-            "Selecting Monsters",
-            "   The program allows you to control which monsters",
-            "   to include in the dungeon. You select the criteria",
-            "   for your dungeon denizens on the Dungeon Information",
-            "   screen, then select the specific monsters on the ",
-            "   Dungeon Denizen screen.",
-            "",
-            "Requirements",
-            "   This program has been tested with:",
-            "      Microsoft Word Versions 97 and 2000",
-            "      One of these must be installed for this",
-            "      program to operate.",
-            "",
-            "What's it good for:",
-            "   Mirvex is good for a quick adventure when you do",
-            "   not have the time to create a complete expierence.",
-            "   Mirvex can also be used to generate a map, and the",
-            "   dungeon outline. You can then go back and enter your",
-            "   own descriptions, treasures, etc.",
-            "   You can also use it to start a dungeon, then you add",
-            "   your own creative touch.",
-            "   There is generous space left on the pages to add any",
-            "   content you wish!",
-            "",
-            "I really hope you enjoy this program!",
-        };
         QStringList lines = help.HelpText().split(QLatin1Char('\n'));
         // Every line ends with a line break, the last one too.
         QCOMPARE(lines.back(), QString());
         lines.removeLast();
-        QCOMPARE(lines.size(), expected.size() + 2);
-        for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(lines.at(i), expected.at(i));
-        for (qsizetype i = expected.size(); i < lines.size(); ++i) {
-            QVERIFY(lines.at(i).startsWith(QStringLiteral("   ")));
-            QVERIFY(lines.at(i).trimmed().size() > 0);
-        }
+        QCOMPARE(lines.front(), QStringLiteral("This is a simple help file for getting you started with Mirvex."));
+        QCOMPARE(lines.back(), QStringLiteral("   The Mirvex developers"));
+        // It describes the program as it is: each page, the preview, the seed
+        // and the profiles, under headings of their own.
+        for (const char* heading : {"About Mirvex", "Page 1: Identifying information", "Page 2: Dungeon information",
+                                    "Page 3: Selecting monsters", "The map preview", "The seed", "Profiles"})
+            QVERIFY2(lines.contains(QString::fromLatin1(heading)), heading);
+        // The captions it names are the wizard's own; nothing of a word
+        // processor driven from outside, and no misspelling.
+        const QString whole = help.HelpText().simplified();
+        for (const char* caption :
+             {"Next >>", "<< Back", "Generate", "Print Adventurer's Grid", "Join every room", "Draw Maps as Pictures",
+              "Also write beside it:", "JSON", "Map pictures", "VTT scenes", "+ Subterranean", "Clear",
+              "Every room has an encounter!", "Fit", "Keep", "New", "Save Profile", "Open Profile"})
+            QVERIFY2(whole.contains(QString::fromLatin1(caption)), caption);
+        for (const char* stale : {"Finish", "Microsoft Word", "Word Versions", "thier", "expierence"})
+            QVERIFY2(!whole.contains(QString::fromLatin1(stale)), stale);
+        for (const QString& line : lines) QVERIFY2(line.size() <= 64, qPrintable(line));
     }
 };
 

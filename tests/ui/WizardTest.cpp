@@ -20,6 +20,7 @@
 #include "FakeWizardCore.h"
 #include "ScriptedPrompts.h"
 #include "base/RandomSource.h"
+#include "generator/AnswerRules.h"
 #include "generator/Generator.h"
 #include "support/BuiltDatabases.h"
 #include "ui/frmMirvex.h"
@@ -253,22 +254,54 @@ class WizardTest : public QObject {
         Click("cmdNext");
         QCOMPARE(core.Queries.back().Terrain, std::string("Forest"));
         QVERIFY(!core.Queries.back().Subterranean);
-        QCOMPARE(core.Queries.back().FromLevelText, std::string("1"));
-        QCOMPARE(Entries(list1), (QStringList{"Bear", "Wolf"}));
-        QCOMPARE(Entries(list2), QStringList{"Bear"});
-
-        // A candidate already chosen leaves the candidates and is not chosen twice.
-        ClickEntry(list1, "Bear");
-        Click("cmdRight0");
+        QCOMPARE(core.Queries.back().FromLevel, std::string("1"));
+        // A chosen name stands in the chosen list alone, whatever the range.
         QCOMPARE(Entries(list1), QStringList{"Wolf"});
         QCOMPARE(Entries(list2), QStringList{"Bear"});
+        QCOMPARE(Find<QLabel>("lblCount2")->text(), QStringLiteral("1 of 2"));
+    }
+
+    void aLevelRangeRunningDownIsToldOnPageTwo() {
+        Start();
+        Click("cmdNext");
+        Find<QLineEdit>("txtFromLevel")->setText(QStringLiteral("10"));
+        Find<QLineEdit>("txtToLevel")->setText(QStringLiteral("1"));
+        Click("cmdNext");
+        QCOMPARE(window->CurrentPage(), 2);
+        QCOMPARE(prompts.Messages.size(), std::size_t(1));
+        QCOMPARE(prompts.Messages.front().Text, QString::fromStdString(MonsterRangeProblem("10", "1")));
+        QCOMPARE(window->focusWidget(), Find<QLineEdit>("txtFromLevel"));
+        Find<QLineEdit>("txtFromLevel")->setText(QStringLiteral("0.5"));
+        Click("cmdNext");
+        QCOMPARE(window->CurrentPage(), 3);
+    }
+
+    void enterAndDeleteMoveNamesInThePickLists() {
+        Start();
+        GoToPage3();
+        auto* list1 = Find<QListWidget>("List1");
+        auto* list2 = Find<QListWidget>("List2");
+        ClickEntry(list1, "Bear");
+        QTest::keyClick(list1, Qt::Key_Return);
+        ClickEntry(list1, "Wolf");
+        QTest::keyClick(list1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Entries(list2), (QStringList{"Bear", "Wolf"}));
+        ClickEntry(list2, "Bear");
+        QTest::keyClick(list2, Qt::Key_Delete);
+        QCOMPARE(Entries(list2), QStringList{"Wolf"});
+        ClickEntry(list2, "Wolf");
+        QTest::keyClick(list2, Qt::Key_Return);
+        QCOMPARE(list2->count(), 0);
+        QCOMPARE(list1->count(), 5);
     }
 
     void selectionFailureLeavesAnEmptyListAndSaysWhy() {
         Start();
         core.SelectionFailure =
             MirvexError("The Monster table cannot be read.", ErrorNumber::Database);
-        GoToPage3();
+        Click("cmdNext");
+        Click("cmdNext");
+        QCOMPARE(window->CurrentPage(), 2);
         QCOMPARE(Find<QListWidget>("List1")->count(), 0);
         QCOMPARE(prompts.Messages.size(), std::size_t(1));
         QVERIFY(prompts.Messages.front().Text.contains(QStringLiteral("cannot be read")));
@@ -363,22 +396,22 @@ class WizardTest : public QObject {
         QCOMPARE(chosenCount->text(), QStringLiteral("2 of 5"));
 
         // A name sent back obeys the filter; so does a refilled list, where a
-        // chosen name may stand among the candidates again and counts once.
+        // chosen name does not stand among the candidates again.
         ClickEntry(list2, "Wolf");
         Click("cmdLeft0");
         QCOMPARE(shown(), QStringList{"Wolf"});
         QCOMPARE(chosenCount->text(), QStringLiteral("1 of 5"));
         Click("cmdBack");
         Click("cmdNext");
-        QCOMPARE(shown(), (QStringList{"Mole", "Wolf"}));
-        QCOMPARE(shownCount->text(), QStringLiteral("2 of 5"));
+        QCOMPARE(shown(), QStringList{"Wolf"});
+        QCOMPARE(shownCount->text(), QStringLiteral("1 of 4"));
         QCOMPARE(chosenCount->text(), QStringLiteral("1 of 5"));
 
         filter->clear();
-        QCOMPARE(shown(), (QStringList{"ant lion", "Bear", "Mole", "Orc", "Wolf"}));
-        QCOMPARE(shownCount->text(), QStringLiteral("5 of 5"));
+        QCOMPARE(shown(), (QStringList{"ant lion", "Bear", "Orc", "Wolf"}));
+        QCOMPARE(shownCount->text(), QStringLiteral("4 of 4"));
         Click("Command5");
-        QCOMPARE(chosenCount->text(), QStringLiteral("0 of 5"));
+        QCOMPARE(chosenCount->text(), QStringLiteral("0 of 4"));
     }
 
     void levelBoxesShowTheirNumber_data() {
@@ -388,24 +421,20 @@ class WizardTest : public QObject {
         QTest::addColumn<QString>("shown");
         for (const char* box : {"txtFromLevel", "txtToLevel"}) {
             const QByteArray name(box);
-            QTest::newRow(name + " typed 5") << box << true << "5"
-                                             << "5";
-            QTest::newRow(name + " typed a letter") << box << true << "x"
-                                                    << "0";
-            QTest::newRow(name + " typed 12abc") << box << true << "12abc"
-                                                 << "12";
-            QTest::newRow(name + " typed 07") << box << true << "07"
-                                              << "7";
-            QTest::newRow(name + " pasted 1.50") << box << false << "1.50"
-                                                 << "1.5";
-            QTest::newRow(name + " pasted &H10") << box << false << "&H10"
-                                                 << "16";
-            QTest::newRow(name + " pasted -2.5e1") << box << false << "-2.5e1"
-                                                   << "-25";
-            QTest::newRow(name + " emptied") << box << false << ""
-                                             << "0";
+            QTest::newRow(name + " typed 5") << box << true << "5" << "5";
+            QTest::newRow(name + " typed 0.5") << box << true << "0.5" << "0.5";
+            QTest::newRow(name + " typed 2.50") << box << true << "2.50" << "2.5";
+            QTest::newRow(name + " typed a letter") << box << true << "x" << "0";
+            QTest::newRow(name + " typed 12abc") << box << true << "12abc" << "12";
+            QTest::newRow(name + " typed 07") << box << true << "07" << "7";
+            QTest::newRow(name + " pasted 1.50") << box << false << "1.50" << "1.5";
+            QTest::newRow(name + " pasted &H10") << box << false << "&H10" << "16";
+            QTest::newRow(name + " pasted -2.5e1") << box << false << "-2.5e1" << "-25";
+            QTest::newRow(name + " emptied") << box << false << "" << "0";
         }
     }
+    // The box keeps what is typed while it is typed ("0." on the way to
+    // "0.5"), and shows the number it reads once left.
     void levelBoxesShowTheirNumber() {
         QFETCH(QString, box);
         QFETCH(bool, typed);
@@ -423,6 +452,8 @@ class WizardTest : public QObject {
         } else {
             edit->insert(input);
         }
+        QCOMPARE(edit->text(), input);
+        QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(edit->text(), shown);
     }
 
@@ -467,7 +498,8 @@ class WizardTest : public QObject {
         // The save dialog as it was asked, and the path remembered for next time.
         const FileDialogRequest& first = prompts.SaveRequests.front();
         QCOMPARE(first.Title, QStringLiteral("Save Mirvex File"));
-        QCOMPARE(first.Filter, QStringLiteral("Mirvex (*.rtf)|*.rtf|All Files (*.*)|*.*"));
+        QCOMPARE(first.Filter,
+                 QStringLiteral("Rich Text Format documents (*.rtf)|*.rtf|All Files (*.*)|*.*"));
         QCOMPARE(first.DefaultExtension, QStringLiteral(".rtf"));
         QCOMPARE(first.ProposedPath, QString());
         QCOMPARE(core.Paths[kLastOutputKey], path.toStdString());
@@ -595,6 +627,109 @@ class WizardTest : public QObject {
         QVERIFY(core.Generated.empty());
     }
 
+    // The box shows the seed of the last document; the next Generate draws a
+    // new one unless the seed is kept, by the tick or by typing it.
+    void theSeedBoxShowsTheLastSeedAndKeepsItOnlyWhenAsked() {
+        Start();
+        GoToPage3();
+        Click("cmdRight1");
+        auto* seed = Find<QLineEdit>("txtSeed");
+        auto* keep = Find<QCheckBox>("chkKeepSeed");
+        const QString path = File("crypt.rtf");
+        const auto generate = [&] {
+            prompts.SaveAnswers = {path};
+            prompts.QuestionAnswers = {0};  // replace the document of the run before
+            Click("Command4");
+            return core.Generated.back().Seed.value();
+        };
+        const std::uint64_t first = generate();
+        QCOMPARE(seed->text(), QString::number(first));
+        QVERIFY(!keep->isChecked());
+        const std::uint64_t second = generate();
+        QVERIFY(second != first);
+        QCOMPARE(seed->text(), QString::number(second));
+        // The preview shows what the next Generate makes: the seed it will draw.
+        const std::uint64_t next = window->OptionsFromControls().Seed.value();
+        QVERIFY(next != second);
+        QCOMPARE(generate(), next);
+
+        keep->setChecked(true);
+        const std::uint64_t kept = seed->text().toULongLong();
+        QCOMPARE(generate(), kept);
+        QCOMPARE(generate(), kept);
+        // Typing a seed keeps it; emptying the box lets each Generate draw again.
+        keep->setChecked(false);
+        seed->clear();
+        QTest::keyClicks(seed, QStringLiteral("42"));
+        QVERIFY(keep->isChecked());
+        QCOMPARE(generate(), std::uint64_t(42));
+        QCOMPARE(generate(), std::uint64_t(42));
+        seed->selectAll();
+        QTest::keyClick(seed, Qt::Key_Delete);
+        QVERIFY(!keep->isChecked());
+        QVERIFY(generate() != 42);
+        // "New" puts a fresh seed in the box, kept for the next Generate.
+        Click("cmdNewSeed");
+        QVERIFY(keep->isChecked());
+        QCOMPARE(generate(), seed->text().toULongLong());
+    }
+
+    void aDungeonWithoutLevelsIsAskedAbout() {
+        Start();
+        GoToPage3();
+        Click("cmdRight1");
+        Find<QLineEdit>("txtLevels")->setText(QStringLiteral("0"));
+        prompts.QuestionAnswers = {1};
+        Click("Command4");
+        QCOMPARE(prompts.Questions.size(), std::size_t(1));
+        QCOMPARE(prompts.Questions.back().Text, QString::fromStdString(NoLevelsQuestion().Text));
+        QCOMPARE(prompts.Questions.back().Answers, (QStringList{"&Generate Without Levels", "Cancel"}));
+        QCOMPARE(prompts.Questions.back().Escape, 1);
+        QVERIFY(prompts.SaveRequests.empty());
+        QCOMPARE(window->CurrentPage(), 1);
+        QCOMPARE(window->focusWidget(), Find<QLineEdit>("txtLevels"));
+
+        prompts.QuestionAnswers = {0};
+        prompts.SaveAnswers = {File("bare.rtf")};
+        Click("Command4");
+        QCOMPARE(core.Generated.size(), std::size_t(1));
+        QCOMPARE(core.Generated.back().Levels, std::string("0"));
+    }
+
+    // The question before a document is replaced names every file the run
+    // replaces beside it, the JSON and the map folder included.
+    void theReplaceQuestionNamesEveryFileReplaced() {
+        Start();
+        GoToPage3();
+        Click("cmdRight1");
+        Find<QCheckBox>("chkJson")->setChecked(true);
+        Find<QCheckBox>("chkMapPictures")->setChecked(true);
+        const QString document = File("crypt.rtf");
+        for (const QString& name : {document, File("crypt.json"), File("crypt-maps/crypt-level-01.png")}) {
+            QDir().mkpath(QFileInfo(name).path());
+            QFile earlier(name);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("kept by hand");
+        }
+        prompts.SaveAnswers = {document};
+        prompts.QuestionAnswers = {1};
+        Click("Command4");
+        const QString asked = prompts.Questions.back().Text;
+        QVERIFY2(asked.contains(document) && asked.contains(File("crypt.json")) &&
+                     asked.contains(File("crypt-maps")),
+                 qPrintable(asked));
+        // Only the JSON there: it alone is asked about.
+        QFile::remove(document);
+        QDir(File("crypt-maps")).removeRecursively();
+        prompts.SaveAnswers = {document};
+        prompts.QuestionAnswers = {1};
+        Click("Command4");
+        QCOMPARE(prompts.Questions.back().Text,
+                 QStringLiteral("\"%1\" already exists.\n\nReplace it? What it holds now will be lost.")
+                     .arg(File("crypt.json")));
+        QVERIFY(core.Generated.empty());
+    }
+
     void saveDialogsAskBeforeReplacingAFile() {
         Start();
         GoToPage3();
@@ -655,6 +790,11 @@ class WizardTest : public QObject {
         QTest::newRow("too many levels") << "txtLevels"
                                          << "101"
                                          << "Levels in Dungeon";
+        QTest::newRow("levels not a number") << "txtLevels" << "abc" << "Levels in Dungeon";
+        QTest::newRow("levels with a fraction") << "txtLevels" << "2.5" << "Levels in Dungeon";
+        QTest::newRow("levels with letters") << "txtLevels" << "3abc" << "Levels in Dungeon";
+        QTest::newRow("levels empty") << "txtLevels" << "" << "Levels in Dungeon";
+        QTest::newRow("levels below 0") << "txtLevels" << "-3" << "Levels in Dungeon";
         QTest::newRow("seed too large") << "txtSeed"
                                         << "99999999999999999999"
                                         << "seed";
@@ -665,6 +805,8 @@ class WizardTest : public QObject {
         QFETCH(QString, named);
         Start();
         Find<QLineEdit>(box.toLatin1().constData())->setText(text);
+        // A seed is kept (and so checked) once the person types it.
+        if (box == QLatin1String("txtSeed")) Find<QCheckBox>("chkKeepSeed")->setChecked(true);
         prompts.SaveAnswers = {File("crypt.rtf")};
         Click("Command4");
         QVERIFY(prompts.SaveRequests.empty());
@@ -770,7 +912,7 @@ class WizardTest : public QObject {
         const QString path = File("crypt.mvx");
         prompts.SaveAnswers = {path};
         Menu("mnuFile_Save")->trigger();
-        const WizardProfile& saved = core.Profiles.at(path.toStdString());
+        const ProfileAnswers& saved = core.Profiles.at(path.toStdString());
         QCOMPARE(saved.DMName, std::string("Morgan"));
         QCOMPARE(saved.Adventure, std::string("Bones of Saint Avel"));
         QCOMPARE(saved.Levels, std::string("3"));
@@ -778,13 +920,13 @@ class WizardTest : public QObject {
         QCOMPARE(saved.MonToLevel, std::string("4"));
         QCOMPARE(saved.Terrain, std::string("Hills"));
         QCOMPARE(saved.Climate, std::string("Any"));
-        QCOMPARE(saved.ChkSub, std::optional<int>(0));
+        QVERIFY(!saved.Subterranean);
         QCOMPARE(saved.Monsters, (std::vector<std::string>{"ant lion", "Orc"}));
 
         // A save dialog of its own title; opening keeps the open dialog's.
         const FileDialogRequest& request = prompts.SaveRequests.front();
         QCOMPARE(request.Title, QStringLiteral("Save Mirvex Profile"));
-        QCOMPARE(request.Filter, QStringLiteral("Mirvex (*.mvx)|*.mvx|All Files (*.*)|*.*"));
+        QCOMPARE(request.Filter, QStringLiteral("Mirvex profiles (*.mvx)|*.mvx|All Files (*.*)|*.*"));
         QCOMPARE(request.DefaultExtension, QStringLiteral("mvx"));
         QCOMPARE(core.Paths[kLastProfileKey], path.toStdString());
         QVERIFY(prompts.OpenRequests.empty());
@@ -794,63 +936,54 @@ class WizardTest : public QObject {
         QCOMPARE(prompts.OpenRequests.front().Title, QStringLiteral("Open Mirvex Profile"));
     }
 
-    void openProfileFillsTheAnswers() {
+    // Every answer the profile keeps is shown, terrain and climate included,
+    // and its monsters take the place of those chosen; the candidates follow.
+    void openProfileShowsItsAnswersInPlaceOfTheChosen() {
         Start();
         GoToPage3();
         ClickEntry(Find<QListWidget>("List1"), "Bear");
         Click("cmdRight0");
-        const QStringList candidates = Entries(Find<QListWidget>("List1"));
-        Find<QComboBox>("lstTerrain")->setCurrentText(QStringLiteral("Forest"));
 
-        WizardProfile profile;
+        ProfileAnswers profile;
         profile.DMName = "Morgan";
         profile.Dungeon = "The Sunken Crypt";
         profile.Levels = "2";
-        profile.MonToLevel = "07";  // normalised by the box
-        profile.Terrain = "Hills";  // the terrain list is left alone
-        profile.ChkSub = 0;
-        profile.Monsters = {"Wolf", "Bear", "Wolf"};
+        profile.MonFromLevel = "0.5";
+        profile.MonToLevel = "7";
+        profile.Terrain = "Hills";
+        profile.Climate = "Cold";
+        profile.Subterranean = false;
+        profile.JoinEveryRoom = true;
+        profile.Monsters = {"Orc", "Wolf"};
         const std::string path = File("crypt.mvx").toStdString();
         core.Profiles[path] = profile;
         core.Paths[kLastProfileKey] = "/home/gm/earlier.mvx";
 
         prompts.OpenAnswers = {QString::fromStdString(path), QString::fromStdString(path)};
         Menu("mnuFile_Open")->trigger();
-        Menu("mnuFile_Open")->trigger();  // opening twice adds nothing more
+        Menu("mnuFile_Open")->trigger();  // opening twice changes nothing more
 
         QCOMPARE(prompts.OpenRequests.front().ProposedPath, QStringLiteral("/home/gm/earlier.mvx"));
         QCOMPARE(Find<QLineEdit>("txtDM")->text(), QStringLiteral("Morgan"));
         QCOMPARE(Find<QLineEdit>("txtAdventureName")->text(), QString());
         QCOMPARE(Find<QLineEdit>("txtDungeon")->text(), QStringLiteral("The Sunken Crypt"));
         QCOMPARE(Find<QLineEdit>("txtLevels")->text(), QStringLiteral("2"));
-        QCOMPARE(Find<QLineEdit>("txtFromLevel")->text(), QStringLiteral("0"));
+        QCOMPARE(Find<QLineEdit>("txtFromLevel")->text(), QStringLiteral("0.5"));
         QCOMPARE(Find<QLineEdit>("txtToLevel")->text(), QStringLiteral("7"));
+        QCOMPARE(Find<QComboBox>("lstTerrain")->currentText(), QStringLiteral("Hills"));
+        QCOMPARE(Find<QComboBox>("lstClimate")->currentText(), QStringLiteral("Cold"));
         QVERIFY(!Find<QCheckBox>("chkSub")->isChecked());
-        QCOMPARE(Entries(Find<QListWidget>("List2")), (QStringList{"Bear", "Wolf"}));
-        QCOMPARE(Entries(Find<QListWidget>("List1")), candidates);
-        QCOMPARE(Find<QComboBox>("lstTerrain")->currentText(), QStringLiteral("Forest"));
+        QVERIFY(Find<QCheckBox>("chkJoinEveryRoom")->isChecked());
+        QCOMPARE(Entries(Find<QListWidget>("List2")), (QStringList{"Orc", "Wolf"}));
+        // The candidates of the profile's answers (Hills), without the chosen.
+        QCOMPARE(Entries(Find<QListWidget>("List1")), QStringList{"ant lion"});
+        QCOMPARE(core.Queries.back().Terrain, std::string("Hills"));
         QCOMPARE(window->CurrentPage(), 3);
         QCOMPARE(core.Paths[kLastProfileKey], path);
         QVERIFY(prompts.Messages.empty());
-    }
-
-    void openProfileStopsWhereItsCheckStateIsUnusable() {
-        Start();
-        WizardProfile profile;
-        profile.DMName = "Morgan";
-        profile.ChkSub = std::nullopt;
-        profile.Monsters = {"Wolf"};
-        core.Profiles["/p/missing-chksub.mvx"] = profile;
-        profile.ChkSub = 7;
-        core.Profiles["/p/odd-chksub.mvx"] = profile;
-        for (const char* path : {"/p/missing-chksub.mvx", "/p/odd-chksub.mvx"}) {
-            prompts.OpenAnswers = {QString::fromLatin1(path)};
-            Menu("mnuFile_Open")->trigger();
-            QCOMPARE(Find<QLineEdit>("txtDM")->text(), QStringLiteral("Morgan"));
-            QVERIFY(Find<QCheckBox>("chkSub")->isChecked());
-            QCOMPARE(Find<QListWidget>("List2")->count(), 0);
-        }
-        QVERIFY(prompts.Messages.empty());
+        const GenerationOptions options = window->OptionsFromControls();
+        QCOMPARE(options.Monsters, (std::vector<std::string>{"Orc", "Wolf"}));
+        QCOMPARE(options.Terrain, std::string("Hills"));
     }
 
     void profileCommandsEndSilently() {

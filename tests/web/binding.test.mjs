@@ -52,8 +52,8 @@ const text = (bytes) => Buffer.from(bytes).toString('latin1');
 const cases = [
   {
     name: 'three named levels, every room joined',
-    answers: { dmName: 'Ann', dungeon: 'The Sunken Crypt', adventure: 'Ashes', levels: '3', seed: '1', monsters: [],
-      joinEveryRoom: true },
+    answers: { dmName: 'Ann', dungeon: 'The Sunken Crypt', adventure: 'Ashes', levels: '3', seed: '1', keepSeed: true,
+      monsters: [], joinEveryRoom: true },
     flags: ['--dm', 'Ann', '--dungeon', 'The Sunken Crypt', '--adventure', 'Ashes', '--levels', '3', '--seed', '1',
       '--no-monsters', '--join-every-room'],
     slug: 'the-sunken-crypt',
@@ -61,7 +61,8 @@ const cases = [
   {
     name: 'every room an encounter, no grid, 60 rooms',
     answers: { levels: 2, maxRooms: 60, adventurersGrid: false, monFromLevel: '1', monToLevel: '10',
-      everyRoomEncounter: true, seed: '18446744073709551615', monsters: ['Bone Warden', 'Alley Cutpurse', 'Bone Warden'] },
+      everyRoomEncounter: true, seed: '18446744073709551615', keepSeed: true,
+      monsters: ['Bone Warden', 'Alley Cutpurse', 'Bone Warden'] },
     flags: ['--levels', '2', '--max-rooms', '60', '--no-grid', '--from-level', '1', '--to-level', '10',
       '--every-room-encounter', '--seed', '18446744073709551615', '--monster', 'Bone Warden', '--monster',
       'Alley Cutpurse'],
@@ -86,7 +87,12 @@ test('the lists the wizard offers', () => {
   assert.ok(monsters.length > 0);
   const sorted = [...new Set(monsters)].sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase()));
   assert.deepEqual(monsters, sorted, 'sorted, each name once');
-  assert.deepEqual(mirvex.selectMonsters({ monFromLevel: '5', monToLevel: '1' }), []);
+  // The chosen names stand in the chosen list alone.
+  assert.deepEqual(mirvex.selectMonsters({ monFromLevel: '1', monToLevel: '3', monsters: [monsters[0]] }), monsters.slice(1));
+  assert.throws(() => mirvex.selectMonsters({ monFromLevel: '5', monToLevel: '1' }),
+    { message: 'Monster Level: the levels run from 5 down to 1, which chooses no monster; enter the lower level first.' });
+  // What a level box shows once left.
+  assert.deepEqual(['0.5', '0.50', '07', '12abc', 'x'].map((typed) => mirvex.levelBoxText(typed)), ['0.5', '0.5', '7', '12', '0']);
 });
 
 test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
@@ -119,26 +125,31 @@ test('a generated dungeon is byte for byte what mirvex-cli writes', () => {
     });
     assert.deepEqual(JSON.parse(mirvex.previewLevel(answers, 2)), mapOnly(JSON.parse(made.levels[1].level)),
       `${name}: the preview`);
-    assert.equal(mirvex.writeProfile(answers).length > 0, true);
-    assert.ok(Buffer.from(mirvex.writeProfile(answers)).equals(expected.profile), `${name}: the profile`);
+    const profile = mirvex.writeProfile(answers);
+    assert.ok(Buffer.from(profile.bytes).equals(expected.profile), `${name}: the profile`);
+    assert.equal(profile.name, `${answers.dungeon ? slug : 'dungeon'}.mvx`);
   }
 });
 
-test('without JSON asked for there is none; an empty seed box draws one and says which', () => {
+test('without JSON asked for there is none; a seed not kept is drawn anew and told', () => {
   const made = mirvex.generate({ levels: '1', seed: '' });
   assert.equal(made.json, null);
   assert.match(made.seed, /^\d+$/);
-  const again = mirvex.generate({ levels: '1', seed: made.seed });
+  const again = mirvex.generate({ levels: '1', seed: made.seed, keepSeed: true });
   assert.ok(joined(again.rtf).equals(joined(made.rtf)));
+  // The box's seed, not kept: the next Generate draws another.
+  assert.notEqual(mirvex.generate({ levels: '1', seed: made.seed }).seed, made.seed);
 });
 
 test('answers Generate refuses get the wizard\'s messages, and nothing is made', () => {
   const refused = [
     [{ maxRooms: 'many' }, 'The dungeon could not be generated.\n\nMax # Rooms/Level (Min=5): "many" is not a number; enter a number from 5 to 250.'],
     [{ maxRooms: '4' }, 'The dungeon could not be generated.\n\nMax # Rooms/Level (Min=5): 4 is out of range; enter a number from 5 to 250.'],
-    [{ levels: '101' }, 'The dungeon could not be generated.\n\nLevels in Dungeon: 101 levels is too many; enter at most 100.'],
-    [{ seed: '12x' }, 'The seed "12x" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
-    [{ seed: '-1' }, 'The seed "-1" is not a whole number from 0 to 18446744073709551615. Correct it, or empty the box for a new seed.'],
+    [{ levels: '101' }, 'The dungeon could not be generated.\n\nLevels in Dungeon: 101 levels is too many; enter a whole number from 0 to 100.'],
+    [{ levels: '2.5' }, 'The dungeon could not be generated.\n\nLevels in Dungeon: "2.5" is not a number of levels; enter a whole number from 0 to 100.'],
+    [{ levels: 'abc' }, 'The dungeon could not be generated.\n\nLevels in Dungeon: "abc" is not a number of levels; enter a whole number from 0 to 100.'],
+    [{ seed: '12x', keepSeed: true }, 'The seed "12x" is not a whole number from 0 to 18446744073709551615.'],
+    [{ seed: '-1', keepSeed: true }, 'The seed "-1" is not a whole number from 0 to 18446744073709551615.'],
     [{ pixelsPerGrid: 1e300 }, 'Pixels a grid square: 1E+300 is out of range; enter a number from 20 to 400.'],
   ];
   for (const [answers, message] of refused) {
@@ -150,16 +161,51 @@ test('answers Generate refuses get the wizard\'s messages, and nothing is made',
   assert.equal(mirvex.previewLevel({ levels: '0', seed: '7' }, 1), 'null');
 });
 
+test('Generate asks, as the wizard does, about no levels and no monsters', () => {
+  const none = mirvex.questions({ levels: '0', monFromLevel: '1', monToLevel: '1', monsters: [] });
+  assert.equal(none.levels.text.split('\n')[0], 'Levels in Dungeon is 0: the document will hold only its title and the appendices, and no level.');
+  assert.deepEqual(none.levels.captions, ['&Generate Without Levels', 'Cancel']);
+  assert.ok(none.candidates.length > 1);
+  assert.match(none.monsters.text, new RegExp(`^No monster is chosen for this dungeon. The answers select ${none.candidates.length} monsters.`));
+  assert.deepEqual(none.monsters.captions, [`&All ${none.candidates.length} Monsters`, '&No Monsters', '&Choose on Page 3']);
+  const chosen = mirvex.questions({ levels: '2', monsters: [none.candidates[0]] });
+  assert.equal(chosen.levels, null);
+  assert.equal(chosen.monsters, null);
+});
+
+test('a link brings what a profile brings, judged alike, and the page\'s own answers', () => {
+  const taken = mirvex.takeLink({ dungeon: 'Keep', levels: '2', monFromLevel: '0.50', terrain: 'Forest', subterranean: '0',
+    seed: '42', mapStyle: 'picture', json: '1', mapFormats: ['png', 'vtt'], monsters: ['bone warden'] });
+  assert.equal(taken.dungeon, 'Keep');
+  assert.equal(taken.levels, '2');
+  assert.equal(taken.monFromLevel, '0.5');
+  assert.equal(taken.terrain, 'Forest');
+  assert.equal(taken.subterranean, false);
+  assert.equal(taken.seed, '42');
+  assert.equal(taken.keepSeed, true);
+  assert.equal(taken.mapStyle, 'picture');
+  assert.equal(taken.json, true);
+  assert.deepEqual(taken.mapFormats, ['png', 'vtt']);
+  assert.deepEqual(taken.monsters, ['Bone Warden']);
+  assert.equal(taken.climate, 'Any');
+  assert.throws(() => mirvex.takeLink({ terrain: 'Nowhere', levels: '3abc', sub: 'x', subterranean: 'maybe', seed: '-1', monsters: ['Nobody'] }),
+    (error) => error.message.startsWith('The link\'s answers were not taken. Levels in Dungeon: "3abc" is not a number of levels;')
+      && /The terrain "Nowhere" is not one of the reference database's terrains: Any, /.test(error.message)
+      && error.message.includes('+ Subterranean: "maybe" is not 0 (not ticked) or 1 (ticked).')
+      && error.message.includes('The monster "Nobody" is not in the reference database.')
+      && error.message.includes('The seed "-1" is not a whole number'));
+});
+
 test('Cancel ends a 100-level run between levels', () => {
   const seen = [];
-  assert.throws(() => mirvex.generate({ levels: '100', seed: '5' }, (done, count) => {
+  assert.throws(() => mirvex.generate({ levels: '100', seed: '5', keepSeed: true }, (done, count) => {
     seen.push([done, count]);
     return done < 3;
   }), { name: 'Cancelled' });
   assert.deepEqual(seen, [[1, 100], [2, 100], [3, 100]]);
 });
 
-test('a Windows-made profile opens; a file that is no profile is refused', () => {
+test('a Windows-made profile opens with every answer it holds; a file that is no profile is refused', () => {
   // Windows-1252 bytes with CR LF line ends, as the desktop on Windows writes them.
   const lines = ['[]', 'DMName=Ren\xe9e', 'Adventure=Night', 'Dungeon=Caf\xe9 Crypt', 'Levels=4', 'MonToLevel=3',
     'MonFromLevel=2', 'Terrain=Forest', 'Climate=Cold', 'chkSub=0', '[Monsters]', '1=Bone Warden', '2=Alley Cutpurse', ''];
@@ -171,16 +217,18 @@ test('a Windows-made profile opens; a file that is no profile is refused', () =>
   assert.equal(opened.monFromLevel, '2');
   assert.equal(opened.monToLevel, '3');
   assert.equal(opened.subterranean, false);
-  assert.equal(opened.terrain, 'Any', 'the terrain is not read back');
-  assert.equal(opened.maxRooms, '40');
-  assert.deepEqual(opened.monsters, ['Alley Cutpurse', 'Bat', 'Bone Warden']);
+  assert.equal(opened.terrain, 'Forest');
+  assert.equal(opened.climate, 'Cold');
+  assert.equal(opened.maxRooms, '40', 'what a profile does not keep stays');
+  assert.deepEqual(opened.monsters, ['Alley Cutpurse', 'Bone Warden'], 'in place of the chosen');
 
   const png = Uint8Array.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]);
-  assert.throws(() => mirvex.readProfile(png, {}, 'map.png'),
-    { message: '"map.png" is not a Mirvex profile: it is not a text file.' });
+  assert.throws(() => mirvex.readProfile(png, {}, 'map.png'), { message: '"map.png" is not a Mirvex profile: it is not a text file.' });
+  assert.throws(() => mirvex.readProfile(Uint8Array.from(Buffer.from('[]\r\nTerrain=Nowhere\r\n')), {}, 'odd.mvx'),
+    /^Error: The profile "odd\.mvx" was not opened\. The terrain "Nowhere" is not one/);
   // The profile written is the one read back.
   const written = mirvex.writeProfile(opened);
-  assert.deepEqual(mirvex.readProfile(written, { monsters: [] }).monsters, ['Alley Cutpurse', 'Bat', 'Bone Warden']);
+  assert.deepEqual(mirvex.readProfile(written.bytes, { monsters: [] }).monsters, ['Alley Cutpurse', 'Bone Warden']);
 });
 
 test('a database that is none is refused with the core\'s message', () => {
@@ -191,7 +239,7 @@ test('a database that is none is refused with the core\'s message', () => {
 });
 
 test('the picture map style: the page draws the pictures the core sizes', () => {
-  const answers = { levels: '2', seed: '9', mapStyle: 'picture', monsters: [] };
+  const answers = { levels: '2', seed: '9', keepSeed: true, mapStyle: 'picture', monsters: [] };
   const needed = mirvex.picturesNeeded(answers);
   assert.deepEqual(needed.map((picture) => picture.key), ['grid', 'map-01', 'map-02']);
   const pictures = {};

@@ -1,8 +1,8 @@
 // The page at the table: on a phone (360 and 390 px wide) one column with
 // nothing wider than the screen, every label and field inside it and whole,
 // the monsters' names whole; on an upright tablet the map on the first screen;
-// the preview moved and zoomed by touch and by keyboard; and the names a
-// screen reader speaks.
+// a whole seed in the seed box; the preview moved and zoomed by touch and by
+// keyboard; and the names a screen reader speaks.
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -64,6 +64,12 @@ for (const [name, viewport] of [['phone-360', { width: 360, height: 740 }], ['ph
     // One column: the questions, then the map, each as wide as the screen allows.
     const [pages, preview] = await Promise.all(['.pages', '#PreviewPanel'].map((selector) => page.locator(selector).boundingBox()));
     assert.ok(preview.y >= pages.y + pages.height - 1 && preview.width > viewport.width * 0.85);
+    // The seed box shows a whole seed, the largest one too: the bar wraps
+    // its buttons rather than squeeze the box.
+    await page.fill('#txtSeed', '18446744073709551615');
+    const seed = await page.locator('#txtSeed').evaluate((box) => ({ shown: box.clientWidth, needed: box.scrollWidth }));
+    assert.ok(seed.needed <= seed.shown, `the seed box shows ${seed.shown} px of ${seed.needed}`);
+    assert.deepEqual((await page.evaluate(misplaced, viewport.width)).outside, [], 'outside the screen');
     await page.screenshot({ path: path.join(screenshots, `page-${name}.png`) });
     await page.screenshot({ path: path.join(screenshots, `page-${name}-whole.png`), fullPage: true });
     assert.deepEqual(errors, []);

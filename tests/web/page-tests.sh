@@ -12,4 +12,5 @@ if [ ! -f "$site/mirvex-core.mjs" ] || [ ! -d "$npm/node_modules/playwright-core
     exit 77
 fi
 exec node --test --test-concurrency=1 "$here/answers.test.mjs" "$here/page.test.mjs" "$here/layout.test.mjs" \
-    "$here/png.test.mjs" "$here/offline.test.mjs" "$here/reading.test.mjs"
+    "$here/png.test.mjs" "$here/offline.test.mjs" "$here/answer-table.test.mjs" \
+    "$here/reading.test.mjs"

@@ -6,13 +6,13 @@
 //   MIRVEX_SCREENSHOTS  where the page's screenshots go (default build-web/screenshots)
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, readdir, readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import {
-  download, generate, kLaptop, kTablet, launchBrowser, openPage, pageReady, previewOf, repository,
+  download, generate, kLaptop, kLaptopAt200, kPhone, kTablet, launchBrowser, openPage, pageReady, pressGenerate, previewOf, repository,
   runCli, serveSite, siteFolder, temporaryFolder,
 } from './support.mjs';
 
@@ -98,6 +98,41 @@ describe('the page', () => {
     }
   });
 
+  test('keeps every control on screen at 200 % on a laptop and on a phone, its questions too', async () => {
+    for (const [name, viewport, touch, scale] of [['laptop-200', kLaptopAt200, false, 2], ['phone', kPhone, true, 3]]) {
+      const { page, context, errors } = await opened('dungeon=The%20Sunken%20Crypt&seed=42', { viewport, touch, scale });
+      // Nothing wider than the screen; every control within it, reached by
+      // scrolling down at most.
+      const outside = () => page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const wide = document.documentElement.scrollWidth > width ? [`the page is ${document.documentElement.scrollWidth} px wide`] : [];
+        return wide.concat([...document.querySelectorAll('input:not([type=file]), select, button, label, legend, h1, #lblProblem, #lblQuestion')]
+          .filter((element) => element.getClientRects().length > 0)
+          .filter((element) => {
+            const box = element.getBoundingClientRect();
+            return box.left < -1 || box.right > width + 1;
+          })
+          .map((element) => element.id || element.textContent.trim().slice(0, 30)));
+      });
+      assert.deepEqual(await outside(), [], `${name}: off the screen`);
+      await page.screenshot({ path: path.join(screenshots, `page-${name}.png`) });
+      await page.screenshot({ path: path.join(screenshots, `page-${name}-whole.png`), fullPage: true });
+      // The question Generate asks fits as well.
+      await page.click('#Command4');
+      await page.waitForFunction(() => document.body.dataset.state === 'asking');
+      assert.deepEqual(await outside(), [], `${name}: the question off the screen`);
+      const dialog = await page.evaluate(() => {
+        const box = document.getElementById('dlgQuestion').getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
+      });
+      assert.ok(dialog, `${name}: the question lies off the screen`);
+      await page.screenshot({ path: path.join(screenshots, `page-${name}-question.png`) });
+      await page.keyboard.press('Escape');
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
+
   test('takes answers typed through its fields; the preview shows every room of the level', async () => {
     const { page, context, errors } = await opened();
     await page.locator('#txtDM').pressSequentially('Ann Smith');
@@ -115,10 +150,14 @@ describe('the page', () => {
     assert.equal(boxes, cli.levels[1].rooms.length);
     // The address now holds the answers.
     assert.match(await page.evaluate(() => location.hash), /dm=Ann\+Smith.*seed=1234/);
-    // Enter in a field generates, and the document is the CLI's.
+    // Enter in a field generates (asking first, as no monster is chosen), and
+    // the document is the CLI's.
     await page.check('#chkJson');
     await page.focus('#txtDungeon');
     await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.state === 'asking');
+    assert.match(await page.textContent('#lblQuestion'), /^No monster is chosen for this dungeon\. The answers select \d+ monsters\./);
+    await page.click('#barAnswers button:nth-child(2)');  // No Monsters
     await page.waitForFunction(() => document.body.dataset.state === 'done');
     assert.deepEqual(await downloaded(page, '.rtf'), (await cliOutputs(answers, 'typed')).rtf);
     assert.deepEqual(errors, []);
@@ -337,15 +376,78 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('names its files as the command line does, letters outside ASCII spelt out', async () => {
+    for (const [dungeon, slug] of [['Crypte d\'Éloïse «noire»', 'crypte-deloise-noire'], ['🐉 Drachenhöhle ™ 中文', 'drachenhohle-tm']]) {
+      const { page, context, errors } = await opened(address({ dungeon, levels: '1', seed: '3' }));
+      await page.check('#chkMapPictures');
+      const run = await generate(page);
+      assert.equal(run.problem, '');
+      assert.deepEqual(run.files.filter((file) => file.endsWith('.png') || file.endsWith('.rtf')).sort(),
+        [`${slug}-maps/${slug}-level-01-players.png`, `${slug}-maps/${slug}-level-01.png`, `${slug}.rtf`]);
+      const cli = await cliOutputs({ dungeon, levels: '1', seed: '3' }, slug, { maps: { folder: 'maps', formats: 'png' } });
+      assert.deepEqual((await readdir(path.join(cli.folder, 'maps'))).sort(), [`${slug}-level-01-players.png`, `${slug}-level-01.png`]);
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
+
+  test('forgets what no longer holds: a mended answer\'s message, the downloads of other answers, a level past the last', async () => {
+    const { page, context, errors } = await opened(address({ levels: '1', seed: '12' }));
+    await page.fill('#txtNumRooms', '3');
+    assert.match((await generate(page)).problem, /Max # Rooms\/Level \(Min=5\): 3 is out of range/);
+    await page.fill('#txtNumRooms', '30');
+    await page.waitForFunction(() => document.getElementById('lblProblem').hidden);
+    assert.equal((await generate(page)).state, 'done');
+    assert.equal(await page.isHidden('#Downloads'), false);
+    await page.fill('#txtDungeon', 'Another');
+    assert.equal(await page.isHidden('#Downloads'), true);
+    // The preview's level box keeps to the dungeon's levels.
+    await page.fill('#spnPreviewLevel', '99');
+    await page.waitForFunction(() => document.getElementById('spnPreviewLevel').value === '1');
+    // Two answers changed within the pause: the candidates follow the first.
+    const refreshed = page.evaluate(() => new Promise((resolve) => document.addEventListener('mirvex:monsters', resolve, { once: true })));
+    await page.fill('#txtToLevel', '4');
+    await page.fill('#txtDungeon', 'Third');
+    await refreshed;
+    assert.ok((await page.evaluate(() => [...document.getElementById('List1').options].map((option) => option.text))).includes('Black Bear'));
+    // A monster level keeps its decimals as typed, and shows its number once left.
+    await page.locator('#txtFromLevel').fill('');
+    await page.locator('#txtFromLevel').pressSequentially('0.50');
+    assert.equal(await page.inputValue('#txtFromLevel'), '0.50');
+    await page.keyboard.press('Tab');
+    await page.waitForFunction(() => document.getElementById('txtFromLevel').value === '0.5');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('keeps the seed of the last dungeon in sight, and draws a new one unless it is kept', async () => {
+    const { page, context, errors } = await opened(address({ levels: '1' }).replace(/&?seed=[^&]*/, ''));
+    const seeds = [];
+    for (let run = 0; run < 2; ++run) {
+      await generate(page);
+      seeds.push(await page.inputValue('#txtSeed'));
+    }
+    assert.notEqual(seeds[0], seeds[1]);
+    assert.equal(await page.isChecked('#chkKeepSeed'), false);
+    await page.check('#chkKeepSeed');
+    await generate(page);
+    assert.equal(await page.inputValue('#txtSeed'), seeds[1]);
+    assert.equal(await page.textContent('#lblDownloads'), `Dungeon Complete: seed ${seeds[1]}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('Cancel stops a 100-level run, and the page goes on', async () => {
     const { page, context, errors } = await opened(address({ levels: '100', maxRooms: '120', seed: '9' }));
-    await page.click('#Command4');
+    await pressGenerate(page);
     await page.waitForFunction(() => Number(document.getElementById('barProgress').value) >= 1);
     await page.click('#cmdCancel');
     await page.waitForFunction(() => document.body.dataset.state === 'cancelled');
     assert.equal(await page.isHidden('#Progress'), true);
     assert.equal(await page.isHidden('#Downloads'), true);
     assert.ok(Number(await page.evaluate(() => document.getElementById('barProgress').value)) < 100);
+    // The keyboard is where it was, on Generate, not on the page's body.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Command4');
     // The preview still follows the answers.
     await page.fill('#txtSeed', '10');
     assert.ok(await previewOf(page, '10') > 0);

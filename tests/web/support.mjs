@@ -112,11 +112,14 @@ export async function launchProfile(folder) {
 
 export const kLaptop = { width: 1366, height: 768 };
 export const kTablet = { width: 768, height: 1024 };
+// A 1366 x 768 laptop at 200 %: 683 x 384 CSS pixels, each two pixels wide.
+export const kLaptopAt200 = { width: 683, height: 384 };
+export const kPhone = { width: 360, height: 740 };
 
 // A page in a context of its own, collecting what the console reports as an
 // error and whatever the page throws.
-export async function openPage(browser, url, { viewport = kLaptop, touch = false } = {}) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true, hasTouch: touch, isMobile: touch });
+export async function openPage(browser, url, { viewport = kLaptop, touch = false, scale = 1 } = {}) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, hasTouch: touch, isMobile: touch, deviceScaleFactor: scale });
   // Every wait is for a state of the page, however long a busy machine takes.
   context.setDefaultTimeout(0);
   const page = await context.newPage();
@@ -144,9 +147,23 @@ export async function previewOf(page, seed, level = 1) {
   return page.evaluate(() => Number(document.getElementById('MapPreview').dataset.roomBoxes));
 }
 
-// Presses Generate and waits for the run's end: the file names, or the problem shown.
-export async function generate(page) {
+// Presses Generate and answers the questions it asks as a person would: the
+// first of `answers` its buttons offer (the last button when none is), and
+// returns once it has refused the answers or begun the run.
+export async function pressGenerate(page, answers = ['No Monsters', 'Generate Without Levels']) {
   await page.click('#Command4');
+  for (;;) {
+    await page.waitForFunction(() => document.body.dataset.state !== 'checking');
+    if (await page.evaluate(() => document.body.dataset.state) !== 'asking') return;
+    const offered = await page.$$eval('#barAnswers button', (buttons) => buttons.map((button) => button.textContent));
+    const chosen = offered.findIndex((caption) => answers.includes(caption));
+    await page.click(`#barAnswers button:nth-child(${(chosen < 0 ? offered.length - 1 : chosen) + 1})`);
+  }
+}
+
+// Presses Generate and waits for the run's end: the file names, or the problem shown.
+export async function generate(page, answers = undefined) {
+  await pressGenerate(page, answers);
   await page.waitForFunction(() => ['done', 'cancelled'].includes(document.body.dataset.state)
     || !document.getElementById('lblProblem').hidden);
   return page.evaluate(() => ({

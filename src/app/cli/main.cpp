@@ -23,13 +23,13 @@
 #include "app/cli/HelpFormatter.h"
 #include "base/Error.h"
 #include "base/OutputFiles.h"
-#include "base/NumberText.h"
 #include "base/RandomSource.h"
 #include "export/HtmlExport.h"
 #include "export/JsonExport.h"
 #include "export/MapModule.h"
 #include "export/MapOptions.h"
 #include "export/VttSceneJson.h"
+#include "generator/AnswerRules.h"
 #include "generator/DocumentWriter.h"
 #include "generator/GenerationOptions.h"
 #include "generator/Generator.h"
@@ -54,21 +54,6 @@ std::string DatabasePath(const std::optional<std::string>& given) {
     }
 }
 
-// The drop-down lists of the wizard offer only their own entries.
-void RequireListed(const std::vector<std::string>& values, const std::string& value,
-                   const std::string& what, const mirvex::Database& database) {
-    if (std::find(values.begin(), values.end(), value) != values.end()) return;
-    throw mirvex::MirvexError("The " + what + " \"" + value + "\" is not among the " + what +
-                                  "s of the reference database \"" + database.Path() +
-                                  "\"; --list-" + what + "s shows them.",
-                              mirvex::ErrorNumber::BadInput);
-}
-
-// The level boxes keep the decimal rendering of their text's leading number.
-std::string LevelText(const std::string& text) {
-    return mirvex::FormatNumber(mirvex::ReadLeadingNumber(text));
-}
-
 // Whether two output paths name the same file, written or not. A device
 // (/dev/null, a terminal) takes both, as the shell's ">" would.
 bool SameFile(const std::string& first, const std::string& second) {
@@ -79,14 +64,9 @@ bool SameFile(const std::string& first, const std::string& second) {
     return error ? first == second : a == b;
 }
 
-// The flag takes a whole number, as --max-rooms and --pixels-per-grid take
-// theirs; a profile's level text keeps the reading the wizard gives it.
-void RequireWholeLevels(const std::string& text) {
-    if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) return;
-    throw mirvex::MirvexError(std::string(mirvex::kLevelsField) + ": --levels \"" + text +
-                                  "\" is not a number of levels; enter a whole number from 0 to " +
-                                  std::to_string(mirvex::kLevelsHighest) + ".",
-                              mirvex::ErrorNumber::BadInput);
+// An answer the rules refuse ends the run with their message.
+void Require(const std::string& problem) {
+    if (!problem.empty()) throw mirvex::MirvexError(problem, mirvex::ErrorNumber::BadInput);
 }
 
 // Every output named on the command line, checked before anything is read or
@@ -133,18 +113,6 @@ void RequirePrinted(const std::string& what) {
                                   (error != 0 ? ": " + std::string(std::strerror(error)) : "") +
                                   ".",
                               mirvex::ErrorNumber::PathNotFound);
-}
-
-// A seed is a whole number that fits in 64 bits. CLI11 alone would take "-1"
-// or a larger number for the largest seed there is, and make another dungeon
-// than the one asked for without a word.
-std::string SeedProblem(std::string& text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (!text.empty() && stop == end && error == std::errc()) return {};
-    return "\"" + text + "\" is not a seed; give a whole number from 0 to " +
-           std::to_string(std::numeric_limits<std::uint64_t>::max());
 }
 
 // The line that tells, once the work is done, that every candidate was chosen.
@@ -199,7 +167,7 @@ int Run(int argc, char** argv) {
     std::int32_t pixelsPerGrid = mirvex::kPixelsPerGridDefault;
     std::string mapStyle = "shapes";
     bool noGrid = false;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::string> seedText;
     std::optional<std::string> database;
     bool listTerrains = false;
     bool listClimates = false;
@@ -260,8 +228,13 @@ int Run(int argc, char** argv) {
                  "the rooms with monsters suited to the level's depth, every room reachable, "
                  "each entry with its size, exits, stairs and trap letters, each level with an "
                  "overview and a wandering monster table, treasure ready to hand out");
-    app.add_option("--seed", seed, "Seed of the random source, to make a document again")
-        ->check(CLI::Validator(SeedProblem, "SEED"));
+    // A seed that is no whole number of 64 bits is a mistake in the flags:
+    // CLI11 alone would take "-1" or a larger number for the largest seed
+    // there is, and make another dungeon than the one asked for.
+    app.add_option("--seed", seedText,
+                   "Seed of the random source (a whole number from 0 to 18446744073709551615), to "
+                   "make a document again")
+        ->check(CLI::Validator([](std::string& text) { return mirvex::SeedProblem(text); }, "SEED"));
     app.add_option("--database", database,
                    "The reference database to read (default: Mirvex.mdb beside the program, "
                    "else ../share/mirvex/Mirvex.mdb)");
@@ -333,7 +306,10 @@ int Run(int argc, char** argv) {
                   << "\"; give each output a file of its own\n";
         return 2;
     }
-    if (app.count("--levels") != 0) RequireWholeLevels(options.Levels);
+    // The answers given as flags, by the rules every front end follows.
+    if (app.count("--levels") != 0) Require(mirvex::LevelsProblem(options.Levels));
+    if (app.count("--from-level") != 0) Require(mirvex::MonsterLevelProblem(options.MonFromLevel, true));
+    if (app.count("--to-level") != 0) Require(mirvex::MonsterLevelProblem(options.MonToLevel, false));
     CheckOutputs({output, jsonOutput, htmlOutput, saveProfile.value_or("")});
     if (mapStyle == "picture" && output.empty()) {
         std::cerr
@@ -356,12 +332,16 @@ int Run(int argc, char** argv) {
     }
     options.AdventurersGrid = !noGrid;
     options.Subterranean = !noSubterranean;
+    // Read everything the wizard reads at start-up, so a database the generator
+    // could not use fails here, before any document is begun. Both stay alive
+    // for the whole run, as the wizard keeps them.
+    const mirvex::Database referenceDatabase(DatabasePath(database));
+    const mirvex::ReferenceData referenceData = mirvex::ReferenceData::Load(referenceDatabase);
+    const mirvex::AnswerRules rules(referenceDatabase, referenceData.Terrains, referenceData.Climates);
     if (profile) {
-        // As the wizard opens a profile: its texts, its check box and its
-        // monsters; the terrain and climate it records are not read back.
-        mirvex::ProfileAnswers answers;
-        answers.Monsters.clear();
-        mirvex::LoadProfileStrictly(*profile, answers);
+        // As the wizard opens a profile: every answer it holds, each judged as
+        // the wizard judges it; flags given as well win.
+        const mirvex::ProfileAnswers answers = rules.OpenProfile(*profile);
         const auto take = [&](const char* flag, std::string& option, const std::string& value) {
             if (app.count(flag) == 0) option = value;
         };
@@ -371,6 +351,8 @@ int Run(int argc, char** argv) {
         take("--levels", options.Levels, answers.Levels);
         take("--from-level", options.MonFromLevel, answers.MonFromLevel);
         take("--to-level", options.MonToLevel, answers.MonToLevel);
+        take("--terrain", options.Terrain, answers.Terrain);
+        take("--climate", options.Climate, answers.Climate);
         if (!noSubterranean) options.Subterranean = answers.Subterranean;
         if (app.count("--join-every-room") == 0) options.JoinEveryRoom = answers.JoinEveryRoom;
         if (app.count("--ready-to-run") == 0) options.ReadyToRun = answers.ReadyToRun;
@@ -378,16 +360,10 @@ int Run(int argc, char** argv) {
             monsters.insert(monsters.begin(), answers.Monsters.begin(), answers.Monsters.end());
         }
     }
-    options.MonFromLevel = LevelText(options.MonFromLevel);
-    options.MonToLevel = LevelText(options.MonToLevel);
-
-    // Read everything the wizard reads at start-up, so a database the generator
-    // could not use fails here, before any document is begun. Both stay alive
-    // for the whole run, as the wizard keeps them.
-    const mirvex::Database referenceDatabase(DatabasePath(database));
-    const mirvex::ReferenceData referenceData = mirvex::ReferenceData::Load(referenceDatabase);
-    RequireListed(referenceData.Terrains, options.Terrain, "terrain", referenceDatabase);
-    RequireListed(referenceData.Climates, options.Climate, "climate", referenceDatabase);
+    options.MonFromLevel = mirvex::MonsterLevelText(options.MonFromLevel);
+    options.MonToLevel = mirvex::MonsterLevelText(options.MonToLevel);
+    Require(rules.TerrainProblem(options.Terrain));
+    Require(rules.ClimateProblem(options.Climate));
 
     // With no monster named anywhere a document or profile gets every candidate,
     // so a first run shows the dungeon peopled; --no-monsters keeps it empty.
@@ -395,33 +371,18 @@ int Run(int argc, char** argv) {
         monsters.empty() && !allMonsters && !noMonsters && (generating || saveProfile);
     std::vector<std::string> candidates;
     if (listMonsters || allMonsters || everyByDefault) {
-        candidates = mirvex::SelectMonsterCandidates(
-            referenceDatabase, {options.Terrain, options.Climate, options.Subterranean,
-                                options.MonFromLevel, options.MonToLevel});
-        mirvex::SortPickList(candidates);
+        candidates = rules.Candidates({options.Terrain, options.Climate, options.Subterranean,
+                                       options.MonFromLevel, options.MonToLevel});
     }
     // The chosen list: sorted, each name once, spelt as the database stores it.
-    for (const auto& name : monsters) {
-        const auto stored = mirvex::FindCreature(referenceDatabase, name);
-        if (!stored) {
-            throw mirvex::MirvexError(
-                "The monster \"" + name + "\" is not in the reference database \"" +
-                    referenceDatabase.Path() + "\"; --list-monsters shows the candidates.",
-                mirvex::ErrorNumber::BadInput);
-        }
-        mirvex::AddToChosenList(options.Monsters, *stored);
-    }
+    options.Monsters = rules.ChosenMonsters(monsters);
     if (allMonsters || everyByDefault) {
         for (const auto& name : candidates) mirvex::AddToChosenList(options.Monsters, name);
     }
     const std::string notice = everyByDefault ? EveryMonsterNotice(options) : std::string();
 
     if (saveProfile) {
-        mirvex::SaveProfile(*saveProfile,
-                            {options.DMName, options.Adventure, options.Dungeon, options.Levels,
-                             options.MonToLevel, options.MonFromLevel, options.Terrain,
-                             options.Climate, options.Subterranean, options.Monsters,
-                             options.JoinEveryRoom, options.ReadyToRun});
+        mirvex::SaveProfile(*saveProfile, mirvex::ProfileAnswersOf(options));
     }
     if (listTerrains) PrintLines(referenceData.Terrains);
     if (listClimates) PrintLines(referenceData.Climates);
@@ -463,7 +424,7 @@ int Run(int argc, char** argv) {
     std::unique_ptr<mirvex::MapPictureMaker> printedMaps;
     if (picturedMaps) printedMaps = mapModule->Writers().PrintedPictures();
 
-    options.Seed = seed.value_or(mirvex::SeededRandomSource::FreshSeed());
+    options.Seed = seedText ? *mirvex::SeedFromText(*seedText) : mirvex::SeededRandomSource::FreshSeed();
     mirvex::SeededRandomSource random(*options.Seed);
     mirvex::DatabaseQueries queries(referenceDatabase);
     mirvex::Generator generator(random, referenceData, queries);

@@ -4,8 +4,6 @@
 #include "generator/DocumentWriter.h"
 #include "generator/RunControl.h"
 #include "refdata/MonsterSelection.h"
-#include "settings/DungeonProfile.h"
-#include "settings/PrivateProfile.h"
 #include "settings/RememberedPaths.h"
 #include "ui/OutputListeners.h"
 
@@ -51,21 +49,28 @@ void CoreWizard::RememberChoice(const std::string& key, const std::string& value
     RememberPath(key, value);
 }
 
-std::vector<std::string> CoreWizard::SelectMonsters(const MonsterQuery& query) {
-    return SelectMonsterCandidates(Connection(),
-                                   MonsterFilter{query.Terrain, query.Climate, query.Subterranean,
-                                                 query.FromLevelText, query.ToLevelText});
+AnswerRules CoreWizard::Rules() const {
+    return AnswerRules(Connection(), mData.Terrains, mData.Climates);
+}
+
+std::vector<std::string> CoreWizard::SelectMonsters(const MonsterFilter& filter,
+                                                    const std::vector<std::string>& chosen) {
+    return Rules().Candidates(filter, chosen);
 }
 
 void CoreWizard::Generate(const GenerationOptions& options, const std::string& outputPath,
                           const WizardOutputs& outputs, const GenerationProgress& progress) {
     if (!mGenerator) throw MirvexError("The generator is not ready: start-up has not run.");
-    // The run's files outlive the writers that make them: declared first.
+    // The map folder made for the run goes last: a run that fails or is
+    // cancelled removes it only once the files in it are gone. Nothing that
+    // ends after the run's files writes to them.
+    OutputListeners others(outputs);
+    // The run's files outlive the writers of the document: declared before them.
     DungeonListeners listeners;
     // The control listens first, so a cancelled level never reaches an output.
     RunControl control(progress.Cancelled, progress.LevelDone);
     DocumentWriter document(outputPath, progress.LevelsWritten);
-    OutputListeners others(outputs, document);
+    others.Attach(document);
     listeners.Add(control);
     listeners.Add(document);
     others.AddTo(listeners);
@@ -87,24 +92,11 @@ std::optional<std::int32_t> CoreWizard::PreviewLevels(const GenerationOptions& o
     return mirvex::PreviewLevels(generator, options, made, cancelled);
 }
 
-WizardProfile CoreWizard::LoadProfile(const std::string& path) {
-    const ProfileDocument document = ReadProfileFile(path);  // once: what is checked is what opens
-    RequireProfile(document, path);
-    ProfileAnswers answers;
-    const ProfileLoadResult result = mirvex::LoadProfile(document, path, answers);
-    WizardProfile profile{answers.DMName,   answers.Adventure,    answers.Dungeon,
-                          answers.Levels,   answers.MonToLevel,   answers.MonFromLevel,
-                          answers.Terrain,  answers.Climate,      std::nullopt,
-                          answers.Monsters, answers.JoinEveryRoom, answers.ReadyToRun};
-    if (result.end != ProfileLoadEnd::NoCheckState) profile.ChkSub = answers.Subterranean ? 1 : 0;
-    return profile;
+ProfileAnswers CoreWizard::LoadProfile(const std::string& path) {
+    return Rules().OpenProfile(path);
 }
 
-void CoreWizard::SaveProfile(const std::string& path, const WizardProfile& profile) {
-    ProfileAnswers answers{profile.DMName,   profile.Adventure,    profile.Dungeon,
-                           profile.Levels,   profile.MonToLevel,   profile.MonFromLevel,
-                           profile.Terrain,  profile.Climate,      profile.ChkSub.value_or(0) == 1,
-                           profile.Monsters, profile.JoinEveryRoom, profile.ReadyToRun};
+void CoreWizard::SaveProfile(const std::string& path, const ProfileAnswers& answers) {
     mirvex::SaveProfile(path, answers);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "generator/AnswerRules.h"
 #include "generator/Generator.h"
 #include "refdata/Database.h"
 #include "refdata/GenerationQueries.h"
@@ -31,7 +32,8 @@ class CoreWizard : public WizardCore {
     std::string RememberedChoice(const std::string& key) override;
     void RememberChoice(const std::string& key, const std::string& value) override;
 
-    std::vector<std::string> SelectMonsters(const MonsterQuery& query) override;
+    std::vector<std::string> SelectMonsters(const MonsterFilter& filter,
+                                            const std::vector<std::string>& chosen) override;
 
     void Generate(const GenerationOptions& options, const std::string& outputPath,
                   const WizardOutputs& outputs, const GenerationProgress& progress) override;
@@ -39,11 +41,12 @@ class CoreWizard : public WizardCore {
                                               const std::function<void(Level&&)>& made,
                                               const std::function<bool()>& cancelled) override;
 
-    WizardProfile LoadProfile(const std::string& path) override;
-    void SaveProfile(const std::string& path, const WizardProfile& profile) override;
+    ProfileAnswers LoadProfile(const std::string& path) override;
+    void SaveProfile(const std::string& path, const ProfileAnswers& answers) override;
 
   private:
     const Database& Connection() const;
+    AnswerRules Rules() const;
 
     std::string mDatabasePath;
     std::unique_ptr<Database> mDatabase;

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +44,15 @@ namespace {
 bool SavePicture(QWidget& widget, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     if (widget.grab().save(path, "PNG")) return true;
+    std::fprintf(stderr, "mirvex: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The whole screen the window is on, to see that the window keeps to it.
+bool SaveScreen(QWidget& window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    QCoreApplication::processEvents();
+    if (window.screen()->grabWindow(0).save(path, "PNG")) return true;
     std::fprintf(stderr, "mirvex: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -93,19 +104,23 @@ int SaveScreenshots(mirvex::frmMirvex& window, ScreenshotPrompts& prompts, const
     // A fixed seed and a few levels, so the pictures are the same at each run.
     auto* preview = window.findChild<mirvex::PreviewPanel*>();
     window.findChild<QLineEdit*>(QStringLiteral("txtSeed"))->setText(QStringLiteral("1234"));
+    window.findChild<QCheckBox*>(QStringLiteral("chkKeepSeed"))->setChecked(true);
     window.findChild<QLineEdit*>(QStringLiteral("txtLevels"))->setText(QStringLiteral("3"));
     bool ok = WaitForPreview(window, *preview);
     if (!ok) std::fprintf(stderr, "mirvex: the preview showed no level\n");
     ok = SavePicture(*preview, folder, QStringLiteral("preview.png")) && ok;
     ok = SavePicture(window, folder, QStringLiteral("page1.png")) && ok;
+    ok = SaveScreen(window, folder, QStringLiteral("screen-page1.png")) && ok;
     auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
     // Each page as a person sees it: after the layout requests it raised.
     next->click();
     QCoreApplication::processEvents();
     ok = SavePicture(window, folder, QStringLiteral("page2.png")) && ok;
+    ok = SaveScreen(window, folder, QStringLiteral("screen-page2.png")) && ok;
     next->click();
     QCoreApplication::processEvents();
     ok = SavePicture(window, folder, QStringLiteral("page3.png")) && ok;
+    ok = SaveScreen(window, folder, QStringLiteral("screen-page3.png")) && ok;
 
     // The questions of Generate: no monster chosen, then a document that is
     // there already (this very picture of page 3).

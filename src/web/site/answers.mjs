@@ -21,6 +21,8 @@ export function defaultAnswers() {
     everyRoomEncounter: false,
     monsters: [],
     seed: '',
+    // Whether the next Generate uses the seed in the box again.
+    keepSeed: false,
     mapStyle: 'shapes',
     // The other outputs start unticked, as the wizard's do on a first start.
     json: false,
@@ -54,25 +56,21 @@ export function answersToAddress(answers) {
   return parameters.toString();
 }
 
-// The answers a link holds; what it does not name keeps its default.
-export function answersFromAddress(fragment) {
-  const answers = defaultAnswers();
-  const parameters = new URLSearchParams(fragment.replace(/^#/, ''));
+// What a link holds, as the texts of its address: the core judges them as it
+// judges a profile's (takeLink), and what the link does not name keeps its
+// default. Booleans stay "0" or "1" as written; null for an empty address.
+export function linkFromAddress(fragment) {
+  const text = fragment.replace(/^#/, '');
+  if (text === '') return null;
+  const parameters = new URLSearchParams(text);
+  const link = {};
   for (const [field, key] of Object.entries(kKeys)) {
-    if (!parameters.has(key)) continue;
-    const text = parameters.get(key);
-    const current = answers[field];
-    answers[field] = typeof current === 'boolean' ? text === '1' || text === 'true' : text;
+    if (parameters.has(key)) link[field] = parameters.get(key);
   }
-  if (parameters.has('maps')) answers.mapFormats = splitList(parameters.get('maps'), ['png', 'svg', 'vtt']);
-  if (parameters.has('variants')) answers.mapVariants = splitList(parameters.get('variants'), ['gm', 'players']);
-  if (answers.mapStyle !== 'picture') answers.mapStyle = 'shapes';
-  answers.monsters = sortedUnique(parameters.getAll('monster'));
-  return answers;
-}
-
-function splitList(text, allowed) {
-  return allowed.filter((item) => text.split(',').includes(item));
+  if (parameters.has('maps')) link.mapFormats = parameters.get('maps').split(',').filter(Boolean);
+  if (parameters.has('variants')) link.mapVariants = parameters.get('variants').split(',').filter(Boolean);
+  link.monsters = parameters.getAll('monster');
+  return link;
 }
 
 export function sortedUnique(names) {

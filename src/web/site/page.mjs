@@ -1,7 +1,7 @@
 // The page: the wizard's questions as one form, the live preview of the chosen
 // level, the profiles, and Generate with its downloads. The core runs in
 // workers (worker.mjs); this module only asks and shows.
-import { answersFromAddress, answersToAddress, freshSeed, sortedUnique } from './answers.mjs';
+import { answersToAddress, defaultAnswers, freshSeed, linkFromAddress, sortedUnique } from './answers.mjs';
 import { LevelDrawing } from './mapdraw.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -64,16 +64,58 @@ class CoreWorker {
 }
 
 let core = null;
+// The seed the next Generate draws when the box's is not kept; drawn
+// beforehand, so the preview shows that dungeon.
 let pendingSeed = freshSeed();
 
 // ---- messages ---------------------------------------------------------------
 
-function showProblem(text) {
+// The problem shown, and what it is about: a refused Generate ("check"), the
+// monster list ("monsters"), or a profile or link that was not taken. A
+// problem of the answers goes as soon as they are mended.
+let problemAbout = '';
+function showProblem(text, about = '') {
   const box = $('lblProblem');
+  problemAbout = text ? about : '';
   box.textContent = text;
   box.hidden = text === '';
   if (text) box.scrollIntoView({ block: 'nearest' });
   document.dispatchEvent(new CustomEvent('mirvex:problem', { detail: text }));
+}
+
+function showStatus(text) {
+  $('lblStatus').textContent = text;
+  $('lblStatus').hidden = text === '';
+}
+
+// A question of the core's rules, asked in the page as the wizard asks it in
+// a message box: the index of the answer chosen (Escape chooses the last).
+function ask(question) {
+  const dialog = $('dlgQuestion');
+  $('lblQuestion').textContent = question.text;
+  return new Promise((resolve) => {
+    const buttons = question.captions.map((caption, index) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = caption.replace('&', '');
+      if (index === 0) button.className = 'default';
+      button.addEventListener('click', () => {
+        setState('checking');
+        dialog.close(String(index));
+      });
+      return button;
+    });
+    $('barAnswers').replaceChildren(...buttons);
+    dialog.addEventListener('close', () => {
+      const chosen = Number.parseInt(dialog.returnValue, 10);
+      resolve(Number.isInteger(chosen) ? chosen : question.captions.length - 1);
+    }, { once: true });
+    dialog.returnValue = '';
+    setState('asking');
+    dialog.showModal();
+    buttons[0].focus();
+    document.dispatchEvent(new CustomEvent('mirvex:question', { detail: question }));
+  });
 }
 
 function setState(state) {
@@ -103,6 +145,7 @@ function readAnswers() {
     everyRoomEncounter: $('chkEveryEncounter').checked,
     monsters: optionTexts($('List2')),
     seed: $('txtSeed').value.trim(),
+    keepSeed: $('chkKeepSeed').checked,
     mapStyle: $('chkPictureMaps').checked ? 'picture' : 'shapes',
     json: $('chkJson').checked,
     mapFormats: formats,
@@ -128,6 +171,7 @@ function writeAnswers(answers) {
   $('chkEveryEncounter').checked = answers.everyRoomEncounter;
   fillList($('List2'), answers.monsters);
   $('txtSeed').value = answers.seed;
+  $('chkKeepSeed').checked = answers.keepSeed && answers.seed !== '';
   $('chkPictureMaps').checked = answers.mapStyle === 'picture';
   $('chkJson').checked = answers.json;
   $('chkMapPictures').checked = answers.mapFormats.includes('png') || answers.mapFormats.includes('svg');
@@ -135,11 +179,13 @@ function writeAnswers(answers) {
   $('txtPixelsPerGrid').value = answers.pixelsPerGrid;
 }
 
-// The answers the core is asked with: an empty seed box stands for the seed
-// the next Generate will use, so the preview shows that dungeon.
+// The answers the core is asked with, with the seed the next Generate uses:
+// the box's when it is kept, else the one drawn for it, so the preview shows
+// that dungeon.
 function answersForCore() {
   const answers = readAnswers();
-  if (answers.seed === '') answers.seed = pendingSeed;
+  if (!answers.keepSeed) answers.seed = pendingSeed;
+  answers.keepSeed = true;
   return answers;
 }
 
@@ -183,13 +229,17 @@ function moveSelected(source, target, everyShown = false) {
   answersChanged();
 }
 
+// The candidates of the answers, without the chosen names. A range that
+// chooses none is told; it goes once mended.
 let monsterRequest = 0;
 async function runMonsterSelection() {
   const request = ++monsterRequest;
+  const asked = answersForCore();
   try {
-    const names = await core.call('monsters', answersForCore());
+    const names = await core.call('monsters', asked);
     if (request !== monsterRequest) return;
     fillList($('List1'), names);
+    if (problemAbout === 'monsters') showProblem('');
   } catch (error) {
     // A question the cancelled worker did not answer is asked again.
     if (error.name === 'AbortError') {
@@ -198,9 +248,14 @@ async function runMonsterSelection() {
     }
     if (request !== monsterRequest) return;
     $('List1').replaceChildren();
-    showProblem(`The monster list could not be read.\n\n${error.message}`);
+    showProblem(error.message.startsWith('Monster Level:') ? error.message
+      : `The monster list could not be read.\n\n${error.message}`, 'monsters');
   }
   pickListsChanged();
+  // The monster levels the lists now follow, so that whoever waits for them
+  // knows a list of earlier levels from the one of the boxes' levels.
+  document.body.dataset.monsterLevels = `${asked.monFromLevel}|${asked.monToLevel}`;
+  document.dispatchEvent(new CustomEvent('mirvex:monsters'));
 }
 
 // ---- the preview ----------------------------------------------------------------
@@ -343,10 +398,12 @@ let previewRequest = 0;
 async function refreshPreview() {
   const request = ++previewRequest;
   const answers = answersForCore();
-  const levels = Math.max(1, Number.parseInt(answers.levels, 10) || 1);
+  const levels = Math.max(1, Math.min(100, Number.parseInt(answers.levels, 10) || 1));
   const spin = $('spnPreviewLevel');
   spin.max = String(levels);
   const levelNumber = Math.min(Math.max(1, Number.parseInt(spin.value, 10) || 1), levels);
+  // The box shows the level drawn: no level past the dungeon's last.
+  if (spin.value !== String(levelNumber)) spin.value = String(levelNumber);
   $('lblPreview').textContent = `Drawing level ${levelNumber} ...`;
   let level;
   try {
@@ -384,45 +441,86 @@ async function refreshPreview() {
 // ---- answers changing -------------------------------------------------------------
 
 let changeTimer = 0;
+// Whether the changes waiting for the pause choose other candidates: kept
+// over every change of the pause, so a second change cannot drop the first's.
+let monstersWaiting = false;
 function answersChanged({ monsters = false } = {}) {
   history.replaceState(null, '', `#${answersToAddress(readAnswers())}`);
+  // Downloads of other answers are no longer offered.
+  $('Downloads').hidden = true;
+  if (problemAbout === 'profile' || problemAbout === 'link') showProblem('');
   if (!core) return;
+  monstersWaiting ||= monsters;
   // Typing a name runs no dungeon per key: the preview follows a short pause.
   clearTimeout(changeTimer);
   changeTimer = setTimeout(() => {
-    if (monsters) runMonsterSelection();
+    if (monstersWaiting) runMonsterSelection();
+    monstersWaiting = false;
     refreshPreview();
+    if (problemAbout === 'check') recheck();
   }, 120);
 }
 
-// The level boxes show the number the core reads out of them.
-function normaliseLevelBox(box) {
-  const match = /^\s*[+-]?(\d+(\.\d*)?|\.\d+)/.exec(box.value);
-  const canonical = match ? String(Number(match[0])) : '0';
-  if (box.value !== canonical) box.value = canonical;
+// A refused Generate's message goes once the answers are mended.
+async function recheck() {
+  try {
+    if (await core.call('check', answersForCore()) === '' && problemAbout === 'check') showProblem('');
+  } catch {
+    // The check is asked again at the next change or Generate.
+  }
+}
+
+// A level box keeps what is typed ("0." on the way to "0.5") and shows the
+// number the core reads out of it once the person leaves it.
+async function showLevelBoxNumber(box) {
+  const typed = box.value;
+  const shown = await core.call('levelBoxText', typed);
+  if (box.value === typed && shown !== typed) {
+    box.value = shown;
+    answersChanged({ monsters: true });
+  }
 }
 
 // ---- profiles -----------------------------------------------------------------------
 
 async function openProfile(file) {
+  showStatus(`Opening the profile "${file.name}" ...`);
+  $('cmdOpenProfile').disabled = true;
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const answers = await core.call('readProfile', bytes, readAnswers(), file.name);
-    writeAnswers({ ...readAnswers(), ...answers, monsters: sortedUnique([...optionTexts($('List2')), ...answers.monsters]) });
+    // Every answer the profile keeps, judged by the core, its monsters in
+    // place of the chosen ones.
+    writeAnswers(await core.call('readProfile', bytes, readAnswers(), file.name));
     showProblem('');
     answersChanged({ monsters: true });
   } catch (error) {
-    showProblem(`The profile "${file.name}" could not be opened.\n\n${error.message}`);
+    showProblem(`The profile "${file.name}" could not be opened; the answers are as they were.\n\n${error.message}`, 'profile');
+  } finally {
+    showStatus('');
+    $('cmdOpenProfile').disabled = false;
+    document.dispatchEvent(new CustomEvent('mirvex:profile'));
   }
 }
 
 async function saveProfile() {
   try {
-    const bytes = await core.call('writeProfile', readAnswers());
-    const stem = readAnswers().dungeon.trim().replace(/[\\/:*?"<>|]+/g, '') || 'Mirvex';
-    offerDownload(`${stem}.mvx`, new Blob([bytes], { type: 'application/octet-stream' }));
+    const { bytes, name } = await core.call('writeProfile', readAnswers());
+    offerDownload(name, new Blob([bytes], { type: 'application/octet-stream' }));
   } catch (error) {
     showProblem(`The profile could not be saved.\n\n${error.message}`);
+  }
+}
+
+// A link's answers, judged by the core as a profile's are; refused whole,
+// naming what the core refused, with the answers as they were.
+async function openLink(fragment) {
+  const link = linkFromAddress(fragment);
+  if (!link) return;
+  try {
+    writeAnswers({ ...defaultAnswers(), ...await core.call('takeLink', link) });
+    if (problemAbout === 'link') showProblem('');
+  } catch (error) {
+    showProblem(error.message, 'link');
   }
 }
 
@@ -455,21 +553,49 @@ const kProgressTexts = {
 };
 
 async function generate() {
-  if (run) return;
+  if (run || ['checking', 'asking'].includes(document.body.dataset.state)) return;
+  setState('checking');
   showProblem('');
-  const answers = readAnswers();
-  const seedDrawn = answers.seed === '';
-  if (seedDrawn) answers.seed = pendingSeed;
+  const answers = answersForCore();
+  const seedDrawn = !readAnswers().keepSeed;
   let problem;
+  let questions;
   try {
     problem = await core.call('check', answers);
+    if (!problem) questions = await core.call('questions', answers);
   } catch (error) {
     problem = error.message;
   }
   // The wizard's message, as it shows it, before anything is made.
   if (problem) {
-    showProblem(problem);
+    setState('ready');
+    showProblem(problem, 'check');
     return;
+  }
+  // The wizard's questions: a dungeon without levels, and one without monsters.
+  if (questions.levels && await ask(questions.levels) !== 0) {
+    setState('ready');
+    $('txtLevels').focus();
+    return;
+  }
+  if (questions.monsters) {
+    const captions = questions.monsters.captions;
+    const chosen = captions[await ask(questions.monsters)];
+    if (chosen.includes('Choose')) {
+      setState('ready');
+      $('List1').scrollIntoView({ block: 'nearest' });
+      $('List1').focus();
+      return;
+    }
+    if (chosen.includes('All')) {
+      // Chosen as if moved across, so the page, a saved profile and the
+      // address show the dungeon's denizens.
+      fillList($('List2'), questions.candidates);
+      for (const option of [...$('List1').options]) if (questions.candidates.includes(option.text)) option.remove();
+      pickListsChanged();
+      answers.monsters = optionTexts($('List2'));
+      history.replaceState(null, '', `#${answersToAddress(readAnswers())}`);
+    }
   }
 
   // The run goes to the worker that draws the preview: its module is loaded
@@ -484,21 +610,25 @@ async function generate() {
   $('lblProgress').textContent = 'Generating the dungeon ...';
   $('barProgress').removeAttribute('value');
   worker.onProgress = (done, total, stage) => {
+    $('lblProgress').textContent = kProgressTexts[stage](done, total);
+    // After the last level the core writes the appendices and the document:
+    // no share of that is known, so the bar shows work going on, not done.
+    if (stage === 'levels' && done === total) {
+      $('barProgress').removeAttribute('value');
+      return;
+    }
     $('barProgress').max = total;
     $('barProgress').value = done;
-    $('lblProgress').textContent = kProgressTexts[stage](done, total);
   };
   $('cmdCancel').focus();
   try {
     await worker.ready;
     const made = await worker.call('generate', answers);
-    if (seedDrawn) {
-      // The seed just used, to make the dungeon again; the next empty box
-      // draws a new one.
-      $('txtSeed').value = made.seed;
-      pendingSeed = freshSeed();
-      answersChanged();
-    }
+    // The seed just used stays in sight, to make the dungeon again; the next
+    // Generate draws a new one unless it is kept.
+    $('txtSeed').value = made.seed;
+    if (seedDrawn) pendingSeed = freshSeed();
+    answersChanged();
     showDownloads(made);
     setState('done');
     document.dispatchEvent(new CustomEvent('mirvex:generated', { detail: { seed: made.seed, files: made.files.map((file) => file.name) } }));
@@ -510,13 +640,17 @@ async function generate() {
     } else {
       setState('ready');
       showProblem(error.message.startsWith('The dungeon could not be generated.') ? error.message
-        : `The dungeon could not be generated.\n\n${error.message}`);
+        : `The dungeon could not be generated.\n\n${error.message}`, 'check');
     }
   } finally {
     worker.onProgress = null;
     run = null;
     $('Progress').hidden = true;
     $('Command4').disabled = false;
+    // Focus leaves the hidden progress for the button that started the run.
+    if (document.body.dataset.state === 'cancelled' || !document.activeElement || document.activeElement === document.body) {
+      $('Command4').focus();
+    }
   }
 }
 
@@ -701,9 +835,12 @@ function wireControls() {
   form.addEventListener('input', (event) => {
     const id = event.target.id;
     if (id === 'txtFilter' || id === 'List1' || id === 'List2' || id === 'spnPreviewLevel') return;
-    if (id === 'txtFromLevel' || id === 'txtToLevel') normaliseLevelBox(event.target);
+    // A seed typed is kept; an emptied box draws a new one at each Generate.
+    if (id === 'txtSeed') $('chkKeepSeed').checked = $('txtSeed').value.trim() !== '';
+    if (id === 'chkKeepSeed' && $('txtSeed').value.trim() === '') $('chkKeepSeed').checked = false;
     answersChanged({ monsters: listsFollow.has(id) });
   });
+  for (const box of [$('txtFromLevel'), $('txtToLevel')]) box.addEventListener('change', () => showLevelBoxNumber(box));
   $('spnPreviewLevel').addEventListener('input', () => refreshPreview());
   $('txtFilter').addEventListener('input', pickListsChanged);
   $('cmdRight0').addEventListener('click', () => moveSelected($('List1'), $('List2')));
@@ -729,6 +866,7 @@ function wireControls() {
   });
   $('cmdNewSeed').addEventListener('click', () => {
     $('txtSeed').value = freshSeed();
+    $('chkKeepSeed').checked = true;
     answersChanged();
   });
   $('txtSeed').addEventListener('beforeinput', (event) => {
@@ -747,8 +885,8 @@ function wireControls() {
   });
   $('cmdSaveProfile').addEventListener('click', saveProfile);
   $('lnkZip').addEventListener('click', downloadEverything);
-  window.addEventListener('hashchange', () => {
-    writeAnswers(answersFromAddress(location.hash));
+  window.addEventListener('hashchange', async () => {
+    await openLink(location.hash);
     answersChanged({ monsters: true });
   });
   wirePreviewGestures();
@@ -761,8 +899,7 @@ function fillChoices(list, values) {
 
 async function start() {
   setState('loading');
-  const answers = answersFromAddress(location.hash);
-  writeAnswers(answers);
+  writeAnswers(defaultAnswers());
   wireControls();
   $('txtDM').focus();
   $('lblPreview').textContent = 'Loading Mirvex ...';
@@ -778,11 +915,9 @@ async function start() {
   }
   fillChoices($('lstTerrain'), lists.terrains);
   fillChoices($('lstClimate'), lists.climates);
-  chooseOption($('lstTerrain'), answers.terrain);
-  chooseOption($('lstClimate'), answers.climate);
-  // Names a link chose stay chosen, as a profile's do. The candidates and the
-  // first preview are asked for together.
-  fillList($('List2'), answers.monsters);
+  // A link's answers, as the core takes them; the candidates and the first
+  // preview are asked for together.
+  await openLink(location.hash);
   await Promise.all([runMonsterSelection(), refreshPreview()]);
   setState('ready');
   performance.mark('mirvex:first-preview');

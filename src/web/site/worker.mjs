@@ -125,7 +125,7 @@ async function generate(id, answers) {
   // The document, the JSON and the HTML page come as the blocks the core wrote them in: they
   // go to the page as they are, for a Blob to hold.
   const files = [];
-  // The files take the dungeon's name as its levels' map files do.
+  // The name the core gives the dungeon's files, as mirvex-cli names them.
   const name = made.name;
   files.push({ name: `${name}.rtf`, blocks: made.rtf, type: 'application/rtf' });
   if (made.json) files.push({ name: `${name}.json`, blocks: made.json, type: 'application/json' });
@@ -234,7 +234,13 @@ const calls = {
   check: (answers) => core.checkAnswers(answers),
   preview: (answers, levelNumber) => core.previewLevel(answers, levelNumber),
   readProfile: (bytes, answers, fileName) => core.readProfile(bytes, answers, fileName),
-  writeProfile: (answers) => toBytes(core.writeProfile(answers)),
+  writeProfile: (answers) => {
+    const profile = core.writeProfile(answers);
+    return { bytes: toBytes(profile.bytes), name: profile.name };
+  },
+  questions: (answers) => core.questions(answers),
+  takeLink: (link) => core.takeLink(link),
+  levelBoxText: (text) => core.levelBoxText(text),
 };
 
 const ready = start();
