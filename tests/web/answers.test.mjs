@@ -20,7 +20,7 @@ test('a link carries every answer there and back as text, and the defaults not a
   };
   assert.deepEqual(linkFromAddress(`#${answersToAddress(answers)}`), {
     dmName: 'Renée & Co', dungeon: 'The "Deep" #1', adventure: 'a=b?c', levels: '3', maxRooms: '60.5',
-    adventurersGrid: '0', joinEveryRoom: '1', monFromLevel: '0.5', monToLevel: '7', terrain: 'Deep Caverns',
+    adventurersGrid: '0', joinEveryRoom: '1', readyToRun: '1', monFromLevel: '0.5', monToLevel: '7', terrain: 'Deep Caverns',
     climate: 'Cold', subterranean: '0', everyRoomEncounter: '1', seed: '18446744073709551615',
     mapStyle: 'picture', json: '1', pixelsPerGrid: '140', mapFormats: ['png', 'svg', 'vtt'],
     monsters: ['Bog Cat', 'Black Bear', 'Zombie, Lesser'],
