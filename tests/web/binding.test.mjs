@@ -70,7 +70,7 @@ const cases = [
   },
   {
     name: 'ready to run, three levels',
-    answers: { levels: '3', monFromLevel: '1', monToLevel: '6', readyToRun: true, seed: '29',
+    answers: { levels: '3', monFromLevel: '1', monToLevel: '6', readyToRun: true, seed: '29', keepSeed: true,
       monsters: ['Alley Cutpurse', 'Black Bear', 'Bone Warden', 'Goblin'] },
     flags: ['--levels', '3', '--from-level', '1', '--to-level', '6', '--ready-to-run', '--seed', '29',
       '--monster', 'Alley Cutpurse', '--monster', 'Black Bear', '--monster', 'Bone Warden', '--monster', 'Goblin'],
