@@ -64,6 +64,8 @@ field "Join every room"
 field "JSON" && tick
 field "Map pictures" && tick
 field "VTT scenes" && tick
+field "HTML"
+field "Markdown"
 field "the picture map style"
 field "Next"
 field "Generate" && tick

@@ -42,8 +42,8 @@ for case in "INT 0" "TERM 60" "HUP 120"; do
     xd_step "SIG$signal: the main window appears"
     main="$(xd_window '^Mirvex - Dungeon Generator$' "$wizard")"
     # Page 1, in its tab order: names, levels, rooms, the grid, joining every
-    # room, then the JSON, map picture and VTT scene check boxes, the picture
-    # map style, Next, Generate.
+    # room, then the JSON, map picture, VTT scene, HTML and Markdown check
+    # boxes, the picture map style, Next, Generate.
     xd_step "SIG$signal: page 1's answers"
     xd_keys "$main" ctrl+a && xd_type "$main" "Morgan"
     xd_keys "$main" Tab ctrl+a && xd_type "$main" "Bones of Saint Avel"
@@ -53,7 +53,7 @@ for case in "INT 0" "TERM 60" "HUP 120"; do
     xd_keys "$main" Tab Tab Tab Tab space
     xd_keys "$main" Tab space
     xd_keys "$main" Tab space
-    xd_keys "$main" Tab Tab Tab space
+    xd_keys "$main" Tab Tab Tab Tab Tab space
     # No monster was chosen: Enter takes every monster the answers select.
     xd_step "SIG$signal: the question on the monsters appears"
     question="$(xd_window '^Mirvex$' "$wizard" xd_fixed_size)"
