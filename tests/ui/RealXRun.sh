@@ -61,6 +61,7 @@ field "the levels" && answer "2"
 field "the rooms per level"
 field "the adventurer's grid"
 field "Join every room"
+field "Ready to run"
 field "JSON" && tick
 field "Map pictures" && tick
 field "VTT scenes" && tick

@@ -42,7 +42,7 @@ for case in "INT 0" "TERM 60" "HUP 120"; do
     xd_step "SIG$signal: the main window appears"
     main="$(xd_window '^Mirvex - Dungeon Generator$' "$wizard")"
     # Page 1, in its tab order: names, levels, rooms, the grid, joining every
-    # room, then the JSON, map picture, VTT scene, HTML and Markdown check
+    # room, ready to run, then the JSON, map picture, VTT scene, HTML and Markdown check
     # boxes, the picture map style, Next, Generate.
     xd_step "SIG$signal: page 1's answers"
     xd_keys "$main" ctrl+a && xd_type "$main" "Morgan"
@@ -50,7 +50,7 @@ for case in "INT 0" "TERM 60" "HUP 120"; do
     xd_keys "$main" Tab ctrl+a && xd_type "$main" "The Sunken Crypt"
     xd_keys "$main" Tab ctrl+a && xd_type "$main" "$levels"
     xd_step "SIG$signal: the outputs ticked and Generate pressed"
-    xd_keys "$main" Tab Tab Tab Tab space
+    xd_keys "$main" Tab Tab Tab Tab Tab space
     xd_keys "$main" Tab space
     xd_keys "$main" Tab space
     xd_keys "$main" Tab Tab Tab Tab Tab space
